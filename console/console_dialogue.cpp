@@ -1,0 +1,246 @@
+#include "console/console_dialogue.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <unistd.h>
+
+namespace console {
+
+namespace {
+
+// Exactly the six ASCII white-space characters, whatever the locale says.
+bool is_space(unsigned char c)
+{
+	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool is_digit(int c)
+{
+	return c >= '0' && c <= '9';
+}
+
+bool is_over(const dialogue &con)
+{
+	return con.read_errno != 0 || con.write_errno != 0;
+}
+
+void flush(dialogue &con)
+{
+	if (con.out_fd < 0 || is_over(con))
+		return;
+	std::size_t done = 0;
+	while (done < con.out_len) {
+		const ssize_t n = write(con.out_fd, con.out_buf + done, con.out_len - done);
+		if (n >= 0) {
+			done += static_cast<std::size_t>(n);
+		} else if (errno != EINTR) {
+			con.write_errno = errno;
+			break;
+		}
+	}
+	con.out_len = 0;
+}
+
+// Everything written so far reaches the screen before the program waits
+// for the person, so the output is flushed before each read of the input.
+bool refill(dialogue &con)
+{
+	if (con.in_fd < 0 || con.in_ended || is_over(con))
+		return false;
+	flush(con);
+	if (is_over(con))
+		return false;
+	for (;;) {
+		const ssize_t n = read(con.in_fd, con.in_buf, sizeof con.in_buf);
+		if (n > 0) {
+			con.next = con.in_buf;
+			con.end = con.in_buf + n;
+			return true;
+		}
+		if (n == 0) {
+			// A terminal would give more after an end of input; the
+			// dialogue takes the end as final.
+			con.in_ended = true;
+			return false;
+		}
+		if (errno != EINTR) {
+			con.read_errno = errno;
+			return false;
+		}
+	}
+}
+
+// The next byte, not consumed; -1 at the end of input or after an error.
+int peek(dialogue &con)
+{
+	if (con.next == con.end && !refill(con))
+		return -1;
+	return *con.next;
+}
+
+bool read_value(dialogue &con, std::int32_t &value)
+{
+	if (is_over(con))
+		return false;
+	for (;;) {
+		while (con.next != con.end && is_space(*con.next))
+			++con.next;
+		if (con.next != con.end)
+			break;
+		if (!refill(con))
+			return false;
+	}
+
+	// The sign is consumed even when no digit follows it; the character
+	// that is not a digit stays, so every later read fails on it too.
+	const bool negative = *con.next == '-';
+	if (*con.next == '+' || negative)
+		++con.next;
+	if (!is_digit(peek(con)))
+		return false;
+
+	std::uint32_t magnitude = 0;
+	for (int c = peek(con); is_digit(c); c = peek(con)) {
+		++con.next;
+		const std::uint64_t grown = magnitude * 10ULL + static_cast<unsigned>(c - '0');
+		if (grown > UINT32_MAX) {
+			// The digit that overflows is consumed; those after it
+			// are left for the next read.
+			value = negative ? INT32_MIN : INT32_MAX;
+			return true;
+		}
+		magnitude = static_cast<std::uint32_t>(grown);
+	}
+	if (is_over(con))
+		return false;
+	value = static_cast<std::int32_t>(negative ? 0U - magnitude : magnitude);
+	return true;
+}
+
+void write_decimal(dialogue &con, std::int64_t value)
+{
+	char text[24];
+	char *const end = text + sizeof text;
+	char *p = end;
+	std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+	if (value < 0)
+		magnitude = 0 - magnitude;
+	do {
+		*--p = static_cast<char>('0' + magnitude % 10);
+		magnitude /= 10;
+	} while (magnitude != 0);
+	if (value < 0)
+		*--p = '-';
+	write_bytes(con, p, static_cast<std::size_t>(end - p));
+}
+
+// Writes "PROGRAM: WHAT error: REASON" on standard error in one piece.
+void report(const char *program, const char *what, int error)
+{
+	char line[512];
+	std::size_t len = 0;
+	const char *const parts[] = {program, ": ", what, " error: ", std::strerror(error)};
+	for (const char *part : parts) {
+		const std::size_t n = std::min(std::strlen(part), sizeof line - 1 - len);
+		std::memcpy(line + len, part, n);
+		len += n;
+	}
+	line[len++] = '\n';
+	(void)!write(STDERR_FILENO, line, len);
+}
+
+} // namespace
+
+void open_standard(dialogue &con)
+{
+	con.in_fd = STDIN_FILENO;
+	con.next = con.end = con.in_buf;
+	con.in_ended = false;
+	con.read_errno = 0;
+	con.out_fd = STDOUT_FILENO;
+	con.out_len = 0;
+	con.write_errno = 0;
+}
+
+void open_memory(dialogue &con, const unsigned char *bytes, std::size_t len)
+{
+	open_standard(con);
+	con.in_fd = -1;
+	con.out_fd = -1;
+	con.next = bytes;
+	con.end = bytes + len;
+}
+
+void write_bytes(dialogue &con, const char *bytes, std::size_t len)
+{
+	while (len > 0 && !is_over(con)) {
+		if (con.out_len == sizeof con.out_buf) {
+			if (con.out_fd < 0) {
+				con.write_errno = ENOBUFS;
+				return;
+			}
+			flush(con);
+			continue;
+		}
+		const std::size_t n = std::min(len, sizeof con.out_buf - con.out_len);
+		std::memcpy(con.out_buf + con.out_len, bytes, n);
+		con.out_len += n;
+		bytes += n;
+		len -= n;
+	}
+}
+
+void write_text_values(dialogue &con, const char *text, const std::int64_t *values,
+                       std::size_t count)
+{
+	std::size_t used = 0;
+	const char *plain = text;
+	for (const char *p = text; *p != '\0'; ++p) {
+		if (*p != '%' || used == count)
+			continue;
+		std::size_t width = 0;
+		if (p[1] == 'd')
+			width = 2;
+		else if (p[1] == 'l' && p[2] == 'd')
+			width = 3;
+		if (width == 0)
+			continue;
+		write_bytes(con, plain, static_cast<std::size_t>(p - plain));
+		write_decimal(con, values[used++]);
+		p += width - 1;
+		plain = p + 1;
+	}
+	write_bytes(con, plain, std::strlen(plain));
+}
+
+bool read_int32(dialogue &con, std::int32_t &field)
+{
+	return read_value(con, field);
+}
+
+bool read_int16(dialogue &con, std::int16_t &field)
+{
+	std::int32_t value = 0;
+	if (!read_value(con, value))
+		return false;
+	field = static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value)));
+	return true;
+}
+
+bool close_dialogue(dialogue &con, const char *program)
+{
+	flush(con);
+	if (con.read_errno != 0) {
+		report(program, "read", con.read_errno);
+		return false;
+	}
+	if (con.write_errno != 0) {
+		report(program, "write", con.write_errno);
+		return false;
+	}
+	return true;
+}
+
+} // namespace console

@@ -1,0 +1,180 @@
+#include "console/console_dialogue.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Starting value of a field, so that a read that stores nothing shows.
+constexpr std::int32_t untouched = 777;
+
+struct read_case {
+	const char *name;
+	std::string reply;
+	int width; // 16 or 32
+	bool read;
+	std::int32_t stored;
+	std::string left; // what the next read sees
+};
+
+std::ostream &operator<<(std::ostream &os, const read_case &c)
+{
+	return os << c.name;
+}
+
+class Reading : public testing::TestWithParam<read_case> {};
+
+TEST_P(Reading, StoresValueAndLeavesRest)
+{
+	const read_case &c = GetParam();
+	static console::dialogue con;
+	console::open_memory(con, reinterpret_cast<const unsigned char *>(c.reply.data()),
+	                     c.reply.size());
+	bool read = false;
+	std::int32_t stored = untouched;
+	if (c.width == 16) {
+		std::int16_t field = untouched;
+		read = console::read_int16(con, field);
+		stored = field;
+	} else {
+		read = console::read_int32(con, stored);
+	}
+	EXPECT_EQ(read, c.read);
+	EXPECT_EQ(stored, c.stored);
+	EXPECT_EQ(std::string(reinterpret_cast<const char *>(con.next),
+	                      reinterpret_cast<const char *>(con.end)),
+	          c.left);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Replies, Reading, testing::Values(
+	read_case{"plain", "5\n", 32, true, 5, "\n"},
+	read_case{"blanks_and_plus", "  +12\n", 32, true, 12, "\n"},
+	read_case{"leading_zeros", "007", 32, true, 7, ""},
+	read_case{"many_leading_zeros", "00000000000000000000012 ", 32, true, 12, " "},
+	read_case{"minus_zero", "-0", 32, true, 0, ""},
+	read_case{"negative", "-42x", 32, true, -42, "x"},
+	read_case{"all_six_white_spaces", " \t\n\v\f\r9", 32, true, 9, ""},
+	read_case{"empty_lines_do_not_answer", "\n\n\n3\n", 32, true, 3, "\n"},
+	read_case{"number_ends_at_letter", "12abc", 32, true, 12, "abc"},
+	read_case{"number_ends_at_sign", "12-3", 32, true, 12, "-3"},
+	read_case{"letter_is_left", "abc", 32, false, untouched, "abc"},
+	read_case{"blanks_before_letter_are_skipped", "  x1", 32, false, untouched, "x1"},
+	read_case{"sign_then_blank", "- 5", 32, false, untouched, " 5"},
+	read_case{"sign_then_sign", "+-5", 32, false, untouched, "-5"},
+	read_case{"sign_at_end", "-", 32, false, untouched, ""},
+	read_case{"nul_is_no_digit", std::string("\0" "7", 2), 32, false, untouched, std::string("\0" "7", 2)},
+	read_case{"high_byte_is_no_blank", "\xa0" "7", 32, false, untouched, "\xa0" "7"},
+	read_case{"end_of_input", "", 32, false, untouched, ""},
+	read_case{"only_white_space", " \n\t\n", 32, false, untouched, ""},
+	read_case{"largest_magnitude_wraps", "4294967295", 32, true, -1, ""},
+	read_case{"above_int32_wraps", "3000000000", 32, true, -1294967296, ""},
+	read_case{"minus_above_int32_wraps", "-3000000000", 32, true, 1294967296, ""},
+	read_case{"int32_min", "-2147483648", 32, true, INT32_MIN, ""},
+	read_case{"int32_max_plus_one", "2147483648", 32, true, INT32_MIN, ""},
+	read_case{"overflowing_digit_is_consumed", "4294967296 1", 32, true, INT32_MAX, " 1"},
+	read_case{"eleven_nines", "99999999999\n", 32, true, INT32_MAX, "9\n"},
+	read_case{"minus_eleven_nines", "-99999999999", 32, true, INT32_MIN, "9"},
+	read_case{"tenth_digit_saturates", "42949672950123", 32, true, INT32_MAX, "123"},
+	read_case{"short_plain", "-1", 16, true, -1, ""},
+	read_case{"short_low_bits", "70000", 16, true, 4464, ""},
+	read_case{"short_wraps_negative", "40000", 16, true, -25536, ""},
+	read_case{"short_32768", "32768", 16, true, -32768, ""},
+	read_case{"short_65536", "65536", 16, true, 0, ""},
+	read_case{"short_minus_32769", "-32769", 16, true, 32767, ""},
+	read_case{"short_saturated", "99999999999", 16, true, -1, "9"},
+	read_case{"short_minus_saturated", "-99999999999", 16, true, 0, "9"},
+	read_case{"short_letter", "q", 16, false, untouched, "q"}
+), [](const testing::TestParamInfo<read_case> &info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Reading, FailedReadMakesEveryLaterReadFailAtOnce)
+{
+	static const unsigned char replies[] = "12abc 5";
+	static console::dialogue con;
+	console::open_memory(con, replies, sizeof replies - 1);
+	std::int16_t first = 0;
+	std::int32_t second = untouched;
+	std::int16_t third = 3;
+	EXPECT_TRUE(console::read_int16(con, first));
+	EXPECT_FALSE(console::read_int32(con, second));
+	EXPECT_FALSE(console::read_int16(con, third));
+	EXPECT_EQ(first, 12);
+	EXPECT_EQ(second, untouched);
+	EXPECT_EQ(third, 3);
+	EXPECT_EQ(reinterpret_cast<const char *>(con.next), std::string("abc 5"));
+}
+
+TEST(Reading, FourRepliesOnOneLineAnswerInTurn)
+{
+	static const unsigned char replies[] = "5 1 2 3\n";
+	static console::dialogue con;
+	console::open_memory(con, replies, sizeof replies - 1);
+	std::vector<std::int16_t> fields(5, 0);
+	for (std::int16_t &field : fields)
+		console::read_int16(con, field);
+	EXPECT_EQ(fields, (std::vector<std::int16_t>{5, 1, 2, 3, 0}));
+}
+
+struct text_case {
+	const char *name;
+	const char *text;
+	std::vector<std::int64_t> values;
+	std::string written;
+};
+
+std::ostream &operator<<(std::ostream &os, const text_case &c)
+{
+	return os << c.name;
+}
+
+class Writing : public testing::TestWithParam<text_case> {};
+
+TEST_P(Writing, FillsPlaceholdersInOrder)
+{
+	const text_case &c = GetParam();
+	static console::dialogue con;
+	console::open_memory(con, nullptr, 0);
+	console::write_text_values(con, c.text, c.values.data(), c.values.size());
+	EXPECT_EQ(std::string(con.out_buf, con.out_len), c.written);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texts, Writing, testing::Values(
+	text_case{"no_placeholder", "\nHow Many Credits? ", {}, "\nHow Many Credits? "},
+	text_case{"three_shorts", "\n %d Hours %d Mins %d Secs is ", {1, 2, 3}, "\n 1 Hours 2 Mins 3 Secs is "},
+	text_case{"long_then_short", "Credits being %ld: Rate: %d", {313, 5}, "Credits being 313: Rate: 5"},
+	text_case{"zero", "%d", {0}, "0"},
+	text_case{"negative", "%d|%ld", {-32768, INT32_MIN}, "-32768|-2147483648"},
+	text_case{"widest", "%ld credits.\n\n", {INT64_MIN}, "-9223372036854775808 credits.\n\n"},
+	text_case{"other_percents_stand", "100% %x %l%", {}, "100% %x %l%"},
+	text_case{"placeholder_without_value_stands", "%d and %d", {7}, "7 and %d"}
+), [](const testing::TestParamInfo<text_case> &info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Writing, TypedValuesWidenWithTheirSigns)
+{
+	static console::dialogue con;
+	console::open_memory(con, nullptr, 0);
+	const std::int16_t minutes = -2;
+	const std::int32_t credits = -313;
+	console::write_text(con, "%d %ld", minutes, credits);
+	EXPECT_EQ(std::string(con.out_buf, con.out_len), "-2 -313");
+}
+
+TEST(Writing, MemoryOutputThatOverflowsFailsTheDialogue)
+{
+	static console::dialogue con;
+	console::open_memory(con, nullptr, 0);
+	const std::string big(sizeof con.out_buf + 1, 'x');
+	console::write_bytes(con, big.data(), big.size());
+	EXPECT_NE(con.write_errno, 0);
+	std::int32_t field = untouched;
+	EXPECT_FALSE(console::read_int32(con, field));
+}
+
+} // namespace

@@ -1,0 +1,26 @@
+// Runs a built program as a user would, with standard input and output
+// wired as a case asks, and hands back what it wrote and how it ended.
+#ifndef RUN_PROGRAM_H
+#define RUN_PROGRAM_H
+
+#include <string>
+#include <vector>
+
+struct run_spec {
+	std::string input{};               // standard input, unless one of the below
+	const char *stdin_path = nullptr;  // open this file as standard input
+	bool close_stdin = false;          // start with standard input closed
+	const char *stdout_path = nullptr; // open this file as standard output
+	bool close_stdout = false;         // start with standard output closed
+	std::vector<std::string> args{};   // arguments after the program's name
+};
+
+struct run_result {
+	std::string out;
+	std::string err;
+	int status; // the exit status, or 128 + the signal that ended it
+};
+
+run_result run_program(const char *program, const run_spec &spec);
+
+#endif

@@ -1,0 +1,100 @@
+#!/bin/sh
+# What a person sees: runs the programs in a real 80x24 terminal (tmux) over
+# a screen full of old text, types at their prompts, and reads the screen.
+# usage: terminal_test.sh TIMECRED
+# Exits 77 (skipped) only when tmux is absent.
+set -u
+command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
+timecred=$1
+
+sock=terminal-test-$$
+term() { tmux -L "$sock" -f /dev/null "$@"; }
+dir=$(mktemp -d)
+trap 'term kill-server 2>/dev/null; rm -rf "$dir"' EXIT
+failures=0
+
+screen() { term capture-pane -p -t t; }
+cursor() { term display-message -p -t t '#{cursor_x},#{cursor_y}'; }
+fail() {
+	echo "FAIL: $*"
+	echo "--- screen:"
+	screen | cat -A
+	failures=$((failures + 1))
+}
+# Waits up to 10 s for the screen to show a line matching the pattern.
+wait_for() {
+	i=0
+	while ! screen | grep -qE "$1"; do
+		i=$((i + 1))
+		[ "$i" -le 200 ] || { fail "timed out waiting for: $1"; return 1; }
+		sleep 0.05
+	done
+}
+# Starts COMMAND in a fresh terminal after filling the screen with old text;
+# the command runs once the Enter that this sends arrives.  Its exit status
+# goes to a file, and the terminal stays as the command left it.
+start() {
+	term kill-server 2>/dev/null
+	rm -f "$dir/status"
+	term new-session -d -s t -x 80 -y 24 \
+		"seq 1 100; read go; $1; echo \$? >'$dir/status.new'; mv '$dir/status.new' '$dir/status'; exec sleep 600"
+	wait_for '^100$' || return 1
+	term send-keys -t t Enter
+}
+type_line() { term send-keys -t t -l "$1" && term send-keys -t t Enter; }
+expect_screen() {
+	actual=$(screen)
+	[ "$actual" = "$1" ] || { fail "$2"; printf '%s\n' "--- seen then:" "$actual" "--- expected:" "$1"; }
+}
+expect_exit() {
+	i=0
+	while [ ! -f "$dir/status" ]; do
+		i=$((i + 1))
+		[ "$i" -le 200 ] || { fail "$2: still running"; return 1; }
+		sleep 0.05
+	done
+	status=$(cat "$dir/status")
+	[ "$status" = "$1" ] || fail "$2: exit status $status, not $1"
+}
+
+# timecred blanks the screen; its first prompt stands on the second row, the
+# cursor one blank after the question mark, before anything is typed.
+start "'$timecred'"
+wait_for 'Rate\?' && {
+	expect_screen "
+What is your Credit Cunsumption Rate?" "timecred: first prompt on a blanked screen"
+	[ "$(cursor)" = "38,1" ] || fail "timecred: cursor at $(cursor), not 38,1"
+	# An empty line answers nothing: no further prompt appears.
+	term send-keys -t t Enter
+	sleep 0.3
+	screen | grep -q Hours && fail "timecred: an empty line answered the prompt"
+	type_line 5 && wait_for 'Hours Do You Wish to Give\?$' &&
+		type_line 1 && wait_for 'Mins Do You Wish to Give\?$' &&
+		type_line 2 && wait_for 'Secs Do You Wish to Give\?$' &&
+		type_line 3 && wait_for 'credits\.$' &&
+		expect_screen "
+What is your Credit Cunsumption Rate?
+5
+
+How Many Hours Do You Wish to Give? 1
+
+How Many Mins Do You Wish to Give? 2
+
+How Many Secs Do You Wish to Give? 3
+
+ 1 Hours 2 Mins 3 Secs is 313 credits." "timecred: the finished dialogue" &&
+		expect_exit 0 timecred
+}
+
+# A terminal that cannot take the blanking sequence keeps its old text.
+start "TERM=dumb '$timecred'"
+wait_for 'Rate\?' && {
+	screen | grep -q '^100$' || fail "timecred: TERM=dumb still blanked the screen"
+	screen | grep -q "$(printf '\033')" && fail "timecred: escape shown on a dumb terminal"
+}
+
+if [ "$failures" -ne 0 ]; then
+	echo "$failures terminal check(s) failed"
+	exit 1
+fi
+echo "terminal checks passed"
