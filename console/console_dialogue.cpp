@@ -6,14 +6,46 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace console {
+namespace console
+{
 
-namespace {
+namespace
+{
 
 // Exactly the six ASCII white-space characters, whatever the locale says.
 bool is_space(unsigned char c)
 {
 	return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Whether all eight bytes of a word are white space, by arithmetic on the
+// whole word: a reply behind a flood of blanks costs little more than the
+// copy out of the pipe.  Bytes from 0x80 up are never white space; below
+// that no byte's sum or difference here carries into its neighbour.
+bool all_space(std::uint64_t word)
+{
+	constexpr std::uint64_t ones = 0x0101010101010101;
+	constexpr std::uint64_t high = 0x80 * ones;
+	if ((word & high) != 0)
+		return false;
+	const std::uint64_t from_tab = word + (0x80 - '\t') * ones;  // high bit: byte >= '\t'
+	const std::uint64_t to_return = ('\r' + 0x80) * ones - word; // high bit: byte <= '\r'
+	const std::uint64_t other = word ^ (' ' * ones);
+	const std::uint64_t not_blank = ((other & ~high) + ~high) | other; // high bit: byte != ' '
+	const std::uint64_t space = (from_tab & to_return) | ~not_blank;
+	return (space & high) == high;
+}
+
+const unsigned char *skip_space(const unsigned char *p, const unsigned char *end)
+{
+	for (std::uint64_t word; end - p >= 8; p += 8) {
+		std::memcpy(&word, p, sizeof word);
+		if (!all_space(word))
+			break;
+	}
+	while (p != end && is_space(*p))
+		++p;
+	return p;
 }
 
 bool is_digit(int c)
@@ -41,6 +73,20 @@ void flush(dialogue &con)
 		}
 	}
 	con.out_len = 0;
+}
+
+// Appends one byte.  Texts are copied byte by byte as they are scanned:
+// for a few short prompts that costs less than finding their lengths and
+// calling out for the copies.
+void put(dialogue &con, char c)
+{
+	if (con.out_len == sizeof con.out_buf) {
+		if (con.out_fd < 0)
+			con.write_errno = ENOBUFS;
+		flush(con);
+	}
+	if (!is_over(con))
+		con.out_buf[con.out_len++] = c;
 }
 
 // Everything written so far reaches the screen before the program waits
@@ -85,8 +131,7 @@ bool read_value(dialogue &con, std::int32_t &value)
 	if (is_over(con))
 		return false;
 	for (;;) {
-		while (con.next != con.end && is_space(*con.next))
-			++con.next;
+		con.next = skip_space(con.next, con.end);
 		if (con.next != con.end)
 			break;
 		if (!refill(con))
@@ -133,7 +178,8 @@ void write_decimal(dialogue &con, std::int64_t value)
 	} while (magnitude != 0);
 	if (value < 0)
 		*--p = '-';
-	write_bytes(con, p, static_cast<std::size_t>(end - p));
+	while (p != end)
+		put(con, *p++);
 }
 
 // Writes "PROGRAM: WHAT error: REASON" on standard error in one piece.
@@ -175,44 +221,32 @@ void open_memory(dialogue &con, const unsigned char *bytes, std::size_t len)
 
 void write_bytes(dialogue &con, const char *bytes, std::size_t len)
 {
-	while (len > 0 && !is_over(con)) {
-		if (con.out_len == sizeof con.out_buf) {
-			if (con.out_fd < 0) {
-				con.write_errno = ENOBUFS;
-				return;
-			}
-			flush(con);
-			continue;
-		}
-		const std::size_t n = std::min(len, sizeof con.out_buf - con.out_len);
-		std::memcpy(con.out_buf + con.out_len, bytes, n);
-		con.out_len += n;
-		bytes += n;
-		len -= n;
-	}
+	for (std::size_t i = 0; i < len && !is_over(con); ++i)
+		put(con, bytes[i]);
 }
 
 void write_text_values(dialogue &con, const char *text, const std::int64_t *values,
                        std::size_t count)
 {
 	std::size_t used = 0;
-	const char *plain = text;
-	for (const char *p = text; *p != '\0'; ++p) {
-		if (*p != '%' || used == count)
+	const char *p = text;
+	while (*p != '\0' && !is_over(con)) {
+		if (*p == '%' && used < count && (p[1] == 'd' || (p[1] == 'l' && p[2] == 'd'))) {
+			write_decimal(con, values[used++]);
+			p += p[1] == 'd' ? 2 : 3;
 			continue;
-		std::size_t width = 0;
-		if (p[1] == 'd')
-			width = 2;
-		else if (p[1] == 'l' && p[2] == 'd')
-			width = 3;
-		if (width == 0)
-			continue;
-		write_bytes(con, plain, static_cast<std::size_t>(p - plain));
-		write_decimal(con, values[used++]);
-		p += width - 1;
-		plain = p + 1;
+		}
+		// Plain text goes straight into the buffer, up to the next
+		// placeholder or for as long as the buffer has room.
+		put(con, *p++);
+		if (is_over(con))
+			break;
+		char *out = con.out_buf + con.out_len;
+		char *const full = con.out_buf + sizeof con.out_buf;
+		for (char c = *p; c != '\0' && c != '%' && out != full; c = *++p)
+			*out++ = c;
+		con.out_len = static_cast<std::size_t>(out - con.out_buf);
 	}
-	write_bytes(con, plain, std::strlen(plain));
 }
 
 bool read_int32(dialogue &con, std::int32_t &field)
@@ -225,7 +259,8 @@ bool read_int16(dialogue &con, std::int16_t &field)
 	std::int32_t value = 0;
 	if (!read_value(con, value))
 		return false;
-	field = static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value)));
+	field = static_cast<std::int16_t>(
+	    static_cast<std::uint16_t>(static_cast<std::uint32_t>(value)));
 	return true;
 }
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // Starting value of a field, so that a read that stores nothing shows.
 constexpr std::int32_t untouched = 777;
@@ -26,7 +27,9 @@ std::ostream &operator<<(std::ostream &os, const read_case &c)
 	return os << c.name;
 }
 
-class Reading : public testing::TestWithParam<read_case> {};
+class Reading : public testing::TestWithParam<read_case>
+{
+};
 
 TEST_P(Reading, StoresValueAndLeavesRest)
 {
@@ -92,6 +95,44 @@ INSTANTIATE_TEST_SUITE_P(Replies, Reading, testing::Values(
 ), [](const testing::TestParamInfo<read_case> &info) { return std::string(info.param.name); });
 // clang-format on
 
+// Every byte value at every place of a long run of white space: only the
+// six white-space characters are skipped, wherever in the run they stand.
+TEST(Reading, OnlyTheSixWhiteSpacesAreSkippedAnywhereInALongRun)
+{
+	const std::string spaces = " \t\n\v\f\r";
+	static console::dialogue con;
+	for (int byte = 0; byte < 256; ++byte) {
+		for (std::size_t at = 0; at < 20; ++at) {
+			std::string reply;
+			for (std::size_t i = 0; i < 24; ++i)
+				reply +=
+				    spaces[(i + static_cast<std::size_t>(byte)) % spaces.size()];
+			const char c = static_cast<char>(byte);
+			reply[at] = c;
+			reply += "7";
+			const auto *start = reinterpret_cast<const unsigned char *>(reply.data());
+			console::open_memory(con, start, reply.size());
+			std::int32_t field = untouched;
+			const bool read = console::read_int32(con, field);
+			const auto consumed = static_cast<std::size_t>(con.next - start);
+			SCOPED_TRACE(testing::Message() << "byte " << byte << " at " << at);
+			if (spaces.find(c) != std::string::npos) {
+				EXPECT_TRUE(read);
+				EXPECT_EQ(field, 7);
+				EXPECT_EQ(consumed, reply.size());
+			} else if (c >= '0' && c <= '9') {
+				EXPECT_TRUE(read);
+				EXPECT_EQ(field, c - '0');
+				EXPECT_EQ(consumed, at + 1);
+			} else {
+				EXPECT_FALSE(read);
+				EXPECT_EQ(field, untouched);
+				EXPECT_EQ(consumed, c == '+' || c == '-' ? at + 1 : at);
+			}
+		}
+	}
+}
+
 TEST(Reading, FailedReadMakesEveryLaterReadFailAtOnce)
 {
 	static const unsigned char replies[] = "12abc 5";
@@ -132,7 +173,9 @@ std::ostream &operator<<(std::ostream &os, const text_case &c)
 	return os << c.name;
 }
 
-class Writing : public testing::TestWithParam<text_case> {};
+class Writing : public testing::TestWithParam<text_case>
+{
+};
 
 TEST_P(Writing, FillsPlaceholdersInOrder)
 {

@@ -5,7 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // A temporary file rather than a pipe: no case can block on a full pipe.
 int scratch_file()
@@ -45,7 +46,8 @@ run_result run_program(const char *program, const run_spec &spec)
 		(void)!write(in, spec.input.data(), spec.input.size());
 		lseek(in, 0, SEEK_SET);
 	}
-	const int out = spec.stdout_path != nullptr ? open(spec.stdout_path, O_WRONLY) : scratch_file();
+	const int out =
+	    spec.stdout_path != nullptr ? open(spec.stdout_path, O_WRONLY) : scratch_file();
 	const int err = scratch_file();
 
 	std::vector<char *> argv{const_cast<char *>(program)};

@@ -4,7 +4,8 @@
 
 #include <string>
 
-namespace {
+namespace
+{
 
 const std::string ask_all = "\nWhat is your Credit Cunsumption Rate? "
                             "\nHow Many Hours Do You Wish to Give? "
@@ -27,7 +28,9 @@ std::ostream &operator<<(std::ostream &os, const dialogue_case &c)
 	return os << c.name;
 }
 
-class Timecred : public testing::TestWithParam<dialogue_case> {};
+class Timecred : public testing::TestWithParam<dialogue_case>
+{
+};
 
 TEST_P(Timecred, WritesExactly)
 {
@@ -79,7 +82,9 @@ std::ostream &operator<<(std::ostream &os, const fault_case &c)
 	return os << c.name;
 }
 
-class TimecredFault : public testing::TestWithParam<fault_case> {};
+class TimecredFault : public testing::TestWithParam<fault_case>
+{
+};
 
 TEST_P(TimecredFault, IsReportedAndFails)
 {

@@ -1,0 +1,5 @@
+/* The cheapest possible run: process start-up and exit, nothing else. */
+int main(void)
+{
+	return 0;
+}
