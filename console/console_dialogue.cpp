@@ -6,11 +6,9 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace console
-{
+namespace console {
 
-namespace
-{
+namespace {
 
 // Exactly the six ASCII white-space characters, whatever the locale says.
 bool is_space(unsigned char c)

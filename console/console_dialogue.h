@@ -18,8 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace console
-{
+namespace console {
 
 struct dialogue {
 	int in_fd;                 // -1: no more input than was given

@@ -4,8 +4,7 @@
 #include <cstring>
 #include <unistd.h>
 
-namespace console
-{
+namespace console {
 
 // Home the cursor, then erase the whole display: every cell goes blank in the
 // current colours.  The scrollback is left alone (no ESC[3J).  Terminals of

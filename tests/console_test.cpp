@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // Starting value of a field, so that a read that stores nothing shows.
 constexpr std::int32_t untouched = 777;
@@ -27,9 +26,7 @@ std::ostream &operator<<(std::ostream &os, const read_case &c)
 	return os << c.name;
 }
 
-class Reading : public testing::TestWithParam<read_case>
-{
-};
+class Reading : public testing::TestWithParam<read_case> {};
 
 TEST_P(Reading, StoresValueAndLeavesRest)
 {
@@ -173,9 +170,7 @@ std::ostream &operator<<(std::ostream &os, const text_case &c)
 	return os << c.name;
 }
 
-class Writing : public testing::TestWithParam<text_case>
-{
-};
+class Writing : public testing::TestWithParam<text_case> {};
 
 TEST_P(Writing, FillsPlaceholdersInOrder)
 {

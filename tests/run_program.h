@@ -3,6 +3,7 @@
 #ifndef RUN_PROGRAM_H
 #define RUN_PROGRAM_H
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,5 +23,19 @@ struct run_result {
 };
 
 run_result run_program(const char *program, const run_spec &spec);
+
+// One row of a program's table: standard input in, standard output and exit
+// status out, nothing on standard error.
+struct dialogue_case {
+	const char *name;
+	std::string input;
+	std::string output;
+	int status = 0;
+};
+
+inline std::ostream &operator<<(std::ostream &os, const dialogue_case &c)
+{
+	return os << c.name;
+}
 
 #endif

@@ -5,8 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace
-{
+namespace {
 
 // A temporary file rather than a pipe: no case can block on a full pipe.
 int scratch_file()

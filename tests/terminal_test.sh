@@ -1,19 +1,23 @@
 #!/bin/sh
 # What a person sees: runs the programs in a real 80x24 terminal (tmux) over
 # a screen full of old text, types at their prompts, and reads the screen.
-# usage: terminal_test.sh TIMECRED
+# usage: terminal_test.sh TIMECRED CREDTIME
 # Exits 77 (skipped) only when tmux is absent.
 set -u
 command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
 timecred=$1
+credtime=$2
 
-sock=terminal-test-$$
+# Each start gets a server of its own: a new session on the socket of a
+# server that is still shutting down can fail.
+runs=0
+sock=terminal-test-$$-$runs
 term() { tmux -L "$sock" -f /dev/null "$@"; }
 dir=$(mktemp -d)
 trap 'term kill-server 2>/dev/null; rm -rf "$dir"' EXIT
 failures=0
 
-screen() { term capture-pane -p -t t; }
+screen() { term capture-pane -p -t t 2>/dev/null; }
 cursor() { term display-message -p -t t '#{cursor_x},#{cursor_y}'; }
 fail() {
 	echo "FAIL: $*"
@@ -35,6 +39,8 @@ wait_for() {
 # goes to a file, and the terminal stays as the command left it.
 start() {
 	term kill-server 2>/dev/null
+	runs=$((runs + 1))
+	sock=terminal-test-$$-$runs
 	rm -f "$dir/status"
 	term new-session -d -s t -x 80 -y 24 \
 		"seq 1 100; read go; $1; echo \$? >'$dir/status.new'; mv '$dir/status.new' '$dir/status'; exec sleep 600"
@@ -91,6 +97,26 @@ start "TERM=dumb '$timecred'"
 wait_for 'Rate\?' && {
 	screen | grep -q '^100$' || fail "timecred: TERM=dumb still blanked the screen"
 	screen | grep -q "$(printf '\033')" && fail "timecred: escape shown on a dumb terminal"
+}
+
+# credtime likewise; its echo starts where the typed rate left the cursor.
+start "'$credtime'"
+wait_for 'Credits\?' && {
+	expect_screen "
+How Many Credits?" "credtime: first prompt on a blanked screen"
+	[ "$(cursor)" = "18,1" ] || fail "credtime: cursor at $(cursor), not 18,1"
+	type_line 313 && wait_for 'Rate\?$' &&
+		type_line 5 && wait_for '^Secs : 3$' &&
+		expect_screen "
+How Many Credits? 313
+
+Consumption Rate? 5
+Credits being 313: Rate: 5
+Hours: 1
+Mins : 2
+Secs : 3" "credtime: the finished dialogue" &&
+		expect_exit 0 credtime
+	[ "$(cursor)" = "8,7" ] || fail "credtime: cursor at $(cursor), not 8,7 after the last number"
 }
 
 if [ "$failures" -ne 0 ]; then

@@ -4,33 +4,19 @@
 
 #include <string>
 
-namespace
-{
-
-const std::string ask_all = "\nWhat is your Credit Cunsumption Rate? "
-                            "\nHow Many Hours Do You Wish to Give? "
-                            "\nHow Many Mins Do You Wish to Give? "
-                            "\nHow Many Secs Do You Wish to Give? ";
+namespace {
 
 std::string answer(const char *time, const char *credits)
 {
-	return ask_all + "\n " + time + " is " + credits + " credits.\n\n";
+	return "\nWhat is your Credit Cunsumption Rate? "
+	       "\nHow Many Hours Do You Wish to Give? "
+	       "\nHow Many Mins Do You Wish to Give? "
+	       "\nHow Many Secs Do You Wish to Give? "
+	       "\n " +
+	       std::string(time) + " is " + credits + " credits.\n\n";
 }
 
-struct dialogue_case {
-	const char *name;
-	std::string input;
-	std::string output;
-};
-
-std::ostream &operator<<(std::ostream &os, const dialogue_case &c)
-{
-	return os << c.name;
-}
-
-class Timecred : public testing::TestWithParam<dialogue_case>
-{
-};
+class Timecred : public testing::TestWithParam<dialogue_case> {};
 
 TEST_P(Timecred, WritesExactly)
 {
@@ -38,7 +24,7 @@ TEST_P(Timecred, WritesExactly)
 	const run_result r = run_program(TIMECRED_PATH, {.input = c.input});
 	EXPECT_EQ(r.out, c.output);
 	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.status, c.status);
 }
 
 // clang-format off
@@ -69,45 +55,5 @@ TEST(Timecred, IgnoresArguments)
 	EXPECT_EQ(r.out, answer("1 Hours 2 Mins 3 Secs", "313"));
 	EXPECT_EQ(r.status, 0);
 }
-
-struct fault_case {
-	const char *name;
-	run_spec spec;
-	std::string output;
-	std::string error;
-};
-
-std::ostream &operator<<(std::ostream &os, const fault_case &c)
-{
-	return os << c.name;
-}
-
-class TimecredFault : public testing::TestWithParam<fault_case>
-{
-};
-
-TEST_P(TimecredFault, IsReportedAndFails)
-{
-	const fault_case &c = GetParam();
-	const run_result r = run_program(TIMECRED_PATH, c.spec);
-	EXPECT_EQ(r.out, c.output);
-	EXPECT_EQ(r.err, c.error);
-	EXPECT_EQ(r.status, 1);
-}
-
-const std::string first_prompt = "\nWhat is your Credit Cunsumption Rate? ";
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Faults, TimecredFault, testing::Values(
-	fault_case{"output_full", {.input = "5 1 2 3\n", .stdout_path = "/dev/full"}, "",
-	           "timecred: write error: No space left on device\n"},
-	fault_case{"output_closed", {.input = "5 1 2 3\n", .close_stdout = true}, "",
-	           "timecred: write error: Bad file descriptor\n"},
-	fault_case{"input_a_directory", {.stdin_path = "/"}, first_prompt,
-	           "timecred: read error: Is a directory\n"},
-	fault_case{"input_closed", {.close_stdin = true}, first_prompt,
-	           "timecred: read error: Bad file descriptor\n"}
-), [](const testing::TestParamInfo<fault_case> &info) { return std::string(info.param.name); });
-// clang-format on
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "timecred/timecred.h"
 
-namespace
-{
+namespace {
 
 constexpr char ask_rate[] = "\nWhat is your Credit Cunsumption Rate? ";
 constexpr char ask_hours[] = "\nHow Many Hours Do You Wish to Give? ";

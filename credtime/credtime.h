@@ -1,0 +1,22 @@
+#ifndef CREDTIME_H
+#define CREDTIME_H
+
+#include "console/console_dialogue.h"
+
+#include <cstdint>
+
+struct time_span {
+	std::int32_t hours;
+	std::int16_t minutes;
+	std::int16_t seconds; // the credits left after the whole minutes
+};
+
+// The time that credits last at a rate of credits per minute, which must not
+// be 0.  Division truncates toward zero and each remainder takes the sign of
+// the credits, so credits = (60 x hours + minutes) x rate + seconds exactly.
+time_span time_for(std::int32_t credits, std::int16_t rate);
+
+// The whole dialogue of credtime; returns the exit status.
+int credtime(console::dialogue &con);
+
+#endif

@@ -1,0 +1,10 @@
+#include "credtime/credtime.h"
+
+// Static, not on the stack: the dialogue carries its buffers.
+static console::dialogue con;
+
+int main()
+{
+	console::open_standard(con);
+	return credtime(con);
+}

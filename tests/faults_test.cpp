@@ -1,0 +1,58 @@
+// Standard input or output that fails is reported, never taken for success.
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+struct program {
+	const char *name;
+	const char *path;
+	const char *first_prompt;
+	const char *replies;
+};
+
+const program programs[] = {
+    {"timecred", TIMECRED_PATH, "\nWhat is your Credit Cunsumption Rate? ", "5 1 2 3\n"},
+    {"credtime", CREDTIME_PATH, "\nHow Many Credits? ", "313 5\n"},
+};
+
+struct fault {
+	const char *name;
+	run_spec spec;    // input, if any, comes from the program's replies
+	bool prompts;     // the first prompt is out before the failing read
+	const char *what; // "read" or "write"
+	const char *reason;
+};
+
+const fault faults[] = {
+    {"output_full", {.stdout_path = "/dev/full"}, false, "write", "No space left on device"},
+    {"output_closed", {.close_stdout = true}, false, "write", "Bad file descriptor"},
+    {"input_a_directory", {.stdin_path = "/"}, true, "read", "Is a directory"},
+    {"input_closed", {.close_stdin = true}, true, "read", "Bad file descriptor"},
+};
+
+class Faults : public testing::TestWithParam<std::tuple<program, fault>> {};
+
+TEST_P(Faults, AreReportedWithStatusOne)
+{
+	const auto &[prog, f] = GetParam();
+	run_spec spec = f.spec;
+	spec.input = prog.replies;
+	const run_result r = run_program(prog.path, spec);
+	EXPECT_EQ(r.out, f.prompts ? prog.first_prompt : "");
+	EXPECT_EQ(r.err, std::string(prog.name) + ": " + f.what + " error: " + f.reason + "\n");
+	EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, Faults,
+                         testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(faults)),
+                         [](const testing::TestParamInfo<std::tuple<program, fault>> &info) {
+	                         return std::string(std::get<0>(info.param).name) + "_" +
+	                                std::get<1>(info.param).name;
+                         });
+
+} // namespace
