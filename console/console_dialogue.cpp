@@ -91,11 +91,22 @@ void put(dialogue &con, char c)
 // for the person, so the output is flushed before each read of the input.
 bool refill(dialogue &con)
 {
-	if (con.in_fd < 0 || con.in_ended || is_over(con))
+	if (con.in_ended || is_over(con))
 		return false;
 	flush(con);
 	if (is_over(con))
 		return false;
+	if (con.in_fd < 0) {
+		const auto left = static_cast<std::size_t>(con.rest_end - con.rest);
+		if (left == 0) {
+			con.in_ended = true;
+			return false;
+		}
+		con.next = con.rest;
+		con.end = con.rest + std::min(left, con.piece);
+		con.rest = con.end;
+		return true;
+	}
 	for (;;) {
 		const ssize_t n = read(con.in_fd, con.in_buf, sizeof con.in_buf);
 		if (n > 0) {
@@ -200,7 +211,8 @@ void report(const char *program, const char *what, int error)
 void open_standard(dialogue &con)
 {
 	con.in_fd = STDIN_FILENO;
-	con.next = con.end = con.in_buf;
+	con.next = con.end = con.rest = con.rest_end = con.in_buf;
+	con.piece = 0;
 	con.in_ended = false;
 	con.read_errno = 0;
 	con.out_fd = STDOUT_FILENO;
@@ -208,13 +220,14 @@ void open_standard(dialogue &con)
 	con.write_errno = 0;
 }
 
-void open_memory(dialogue &con, const unsigned char *bytes, std::size_t len)
+void open_memory(dialogue &con, const unsigned char *bytes, std::size_t len, std::size_t piece)
 {
 	open_standard(con);
 	con.in_fd = -1;
 	con.out_fd = -1;
-	con.next = bytes;
-	con.end = bytes + len;
+	con.next = con.end = con.rest = bytes;
+	con.rest_end = bytes + len;
+	con.piece = piece == 0 ? len : piece;
 }
 
 void write_bytes(dialogue &con, const char *bytes, std::size_t len)

@@ -21,9 +21,12 @@
 namespace console {
 
 struct dialogue {
-	int in_fd;                 // -1: no more input than was given
+	int in_fd;                 // -1: input from memory
 	const unsigned char *next; // first byte not yet consumed
 	const unsigned char *end;  // one past the last byte at hand
+	const unsigned char *rest; // memory input not yet at hand ...
+	const unsigned char *rest_end;
+	std::size_t piece;         // ... and how much of it each refill brings
 	bool in_ended;             // the end of input was seen: never read again
 	int read_errno;            // non-zero once a read has failed
 	int out_fd;                // -1: output stays in out_buf
@@ -36,10 +39,12 @@ struct dialogue {
 // Standard input and standard output.
 void open_standard(dialogue &con);
 
-// Input from the given bytes (they must outlive the dialogue); output kept in
-// out_buf, of which out_len bytes are used.  Output beyond out_buf's size is
-// dropped and counts as a write error (ENOBUFS).
-void open_memory(dialogue &con, const unsigned char *bytes, std::size_t len);
+// Input from the given bytes (they must outlive the dialogue), handed to the
+// reading in pieces of the given size as a pipe or a terminal would hand
+// them over; 0 hands over all at once.  Output is kept in out_buf, of which
+// out_len bytes are used; output beyond its size is dropped and counts as a
+// write error (ENOBUFS).
+void open_memory(dialogue &con, const unsigned char *bytes, std::size_t len, std::size_t piece = 0);
 
 // Blanks the visible screen and sends the cursor home, but only when the
 // output is a terminal that can take it; redirected output gets nothing.

@@ -28,26 +28,37 @@ std::ostream &operator<<(std::ostream &os, const read_case &c)
 
 class Reading : public testing::TestWithParam<read_case> {};
 
+std::string unread(const console::dialogue &con)
+{
+	return std::string(reinterpret_cast<const char *>(con.next),
+	                   reinterpret_cast<const char *>(con.end)) +
+	       std::string(reinterpret_cast<const char *>(con.rest),
+	                   reinterpret_cast<const char *>(con.rest_end));
+}
+
+// Each reply whole, and also handed over in small pieces, as a slow pipe
+// or a terminal line by line would hand it over.
 TEST_P(Reading, StoresValueAndLeavesRest)
 {
 	const read_case &c = GetParam();
 	static console::dialogue con;
-	console::open_memory(con, reinterpret_cast<const unsigned char *>(c.reply.data()),
-	                     c.reply.size());
-	bool read = false;
-	std::int32_t stored = untouched;
-	if (c.width == 16) {
-		std::int16_t field = untouched;
-		read = console::read_int16(con, field);
-		stored = field;
-	} else {
-		read = console::read_int32(con, stored);
+	for (const std::size_t piece : {0U, 1U, 2U, 3U, 7U}) {
+		SCOPED_TRACE(testing::Message() << "in pieces of " << piece);
+		console::open_memory(con, reinterpret_cast<const unsigned char *>(c.reply.data()),
+		                     c.reply.size(), piece);
+		bool read = false;
+		std::int32_t stored = untouched;
+		if (c.width == 16) {
+			std::int16_t field = untouched;
+			read = console::read_int16(con, field);
+			stored = field;
+		} else {
+			read = console::read_int32(con, stored);
+		}
+		EXPECT_EQ(read, c.read);
+		EXPECT_EQ(stored, c.stored);
+		EXPECT_EQ(unread(con), c.left);
 	}
-	EXPECT_EQ(read, c.read);
-	EXPECT_EQ(stored, c.stored);
-	EXPECT_EQ(std::string(reinterpret_cast<const char *>(con.next),
-	                      reinterpret_cast<const char *>(con.end)),
-	          c.left);
 }
 
 // clang-format off
@@ -111,7 +122,7 @@ TEST(Reading, OnlyTheSixWhiteSpacesAreSkippedAnywhereInALongRun)
 			console::open_memory(con, start, reply.size());
 			std::int32_t field = untouched;
 			const bool read = console::read_int32(con, field);
-			const auto consumed = static_cast<std::size_t>(con.next - start);
+			const std::size_t consumed = reply.size() - unread(con).size();
 			SCOPED_TRACE(testing::Message() << "byte " << byte << " at " << at);
 			if (spaces.find(c) != std::string::npos) {
 				EXPECT_TRUE(read);
@@ -144,7 +155,7 @@ TEST(Reading, FailedReadMakesEveryLaterReadFailAtOnce)
 	EXPECT_EQ(first, 12);
 	EXPECT_EQ(second, untouched);
 	EXPECT_EQ(third, 3);
-	EXPECT_EQ(reinterpret_cast<const char *>(con.next), std::string("abc 5"));
+	EXPECT_EQ(unread(con), "abc 5");
 }
 
 TEST(Reading, FourRepliesOnOneLineAnswerInTurn)
