@@ -178,7 +178,7 @@ void write_decimal(dialogue &con, std::int64_t value)
 	char text[24];
 	char *const end = text + sizeof text;
 	char *p = end;
-	std::uint64_t magnitude = static_cast<std::uint64_t>(value);
+	auto magnitude = static_cast<std::uint64_t>(value);
 	if (value < 0)
 		magnitude = 0 - magnitude;
 	do {
@@ -198,9 +198,8 @@ void report(const char *program, const char *what, int error)
 	std::size_t len = 0;
 	const char *const parts[] = {program, ": ", what, " error: ", std::strerror(error)};
 	for (const char *part : parts) {
-		const std::size_t n = std::min(std::strlen(part), sizeof line - 1 - len);
-		std::memcpy(line + len, part, n);
-		len += n;
+		for (const char *c = part; *c != '\0' && len < sizeof line - 1; ++c)
+			line[len++] = *c;
 	}
 	line[len++] = '\n';
 	(void)!write(STDERR_FILENO, line, len);

@@ -26,10 +26,10 @@ struct dialogue {
 	const unsigned char *end;  // one past the last byte at hand
 	const unsigned char *rest; // memory input not yet at hand ...
 	const unsigned char *rest_end;
-	std::size_t piece;         // ... and how much of it each refill brings
-	bool in_ended;             // the end of input was seen: never read again
-	int read_errno;            // non-zero once a read has failed
-	int out_fd;                // -1: output stays in out_buf
+	std::size_t piece; // ... and how much of it each refill brings
+	bool in_ended;     // the end of input was seen: never read again
+	int read_errno;    // non-zero once a read has failed
+	int out_fd;        // -1: output stays in out_buf
 	std::size_t out_len;
 	int write_errno; // non-zero once a write has failed
 	unsigned char in_buf[65536];

@@ -35,11 +35,22 @@ const fault faults[] = {
     {"input_closed", {.close_stdin = true}, true, "read", "Bad file descriptor"},
 };
 
+std::ostream &operator<<(std::ostream &os, const program &p)
+{
+	return os << p.name;
+}
+
+std::ostream &operator<<(std::ostream &os, const fault &f)
+{
+	return os << f.name;
+}
+
 class Faults : public testing::TestWithParam<std::tuple<program, fault>> {};
 
 TEST_P(Faults, AreReportedWithStatusOne)
 {
-	const auto &[prog, f] = GetParam();
+	const program &prog = std::get<0>(GetParam());
+	const fault &f = std::get<1>(GetParam());
 	run_spec spec = f.spec;
 	spec.input = prog.replies;
 	const run_result r = run_program(prog.path, spec);
@@ -48,7 +59,7 @@ TEST_P(Faults, AreReportedWithStatusOne)
 	EXPECT_EQ(r.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, Faults,
+INSTANTIATE_TEST_SUITE_P(Broken, Faults,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(faults)),
                          [](const testing::TestParamInfo<std::tuple<program, fault>> &info) {
 	                         return std::string(std::get<0>(info.param).name) + "_" +

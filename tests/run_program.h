@@ -7,6 +7,14 @@
 #include <string>
 #include <vector>
 
+// Bytes for a pipe into the program, written `repeat` times, with a pause
+// after each time.
+struct feed_piece {
+	std::string bytes;
+	std::size_t repeat = 1;
+	int pause_ms = 0;
+};
+
 struct run_spec {
 	std::string input{};               // standard input, unless one of the below
 	const char *stdin_path = nullptr;  // open this file as standard input
@@ -14,6 +22,8 @@ struct run_spec {
 	const char *stdout_path = nullptr; // open this file as standard output
 	bool close_stdout = false;         // start with standard output closed
 	std::vector<std::string> args{};   // arguments after the program's name
+	std::vector<feed_piece> feed{};    // if any: standard input is a pipe fed these
+	bool stdout_broken_pipe = false;   // standard output a pipe that nobody reads
 };
 
 struct run_result {

@@ -1,6 +1,8 @@
 #include "run_program.h"
 
+#include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,35 @@ std::string slurp(int fd)
 	return text;
 }
 
+// Feeds the pieces into fd from a process of its own, so that a program that
+// stops reading early leaves it to fail on the pipe, not to block the test.
+pid_t start_feeder(const std::vector<feed_piece> &feed, int fd, int other_end)
+{
+	const pid_t pid = fork();
+	if (pid != 0)
+		return pid;
+	close(other_end);
+	if (signal(SIGPIPE, SIG_IGN) == SIG_ERR)
+		_exit(1);
+	for (const feed_piece &piece : feed) {
+		for (std::size_t i = 0; i < piece.repeat; ++i) {
+			std::size_t done = 0;
+			while (done < piece.bytes.size()) {
+				const ssize_t n =
+				    write(fd, piece.bytes.data() + done, piece.bytes.size() - done);
+				if (n < 0)
+					_exit(0);
+				done += static_cast<std::size_t>(n);
+			}
+			if (piece.pause_ms > 0) {
+				const timespec pause{0, piece.pause_ms * 1000L * 1000L};
+				nanosleep(&pause, nullptr);
+			}
+		}
+	}
+	_exit(0);
+}
+
 void place(int fd, int target)
 {
 	if (fd != target) {
@@ -33,20 +64,46 @@ void place(int fd, int target)
 	}
 }
 
+// Standard input for the program: a pipe for a feed (its writing end goes to
+// *feed_end), a file, the input bytes in a scratch file, or nothing (-1).
+int open_stdin(const run_spec &spec, int *feed_end)
+{
+	if (!spec.feed.empty()) {
+		int ends[2];
+		if (pipe(ends) != 0)
+			return -1;
+		*feed_end = ends[1];
+		return ends[0];
+	}
+	if (spec.stdin_path != nullptr)
+		return open(spec.stdin_path, O_RDONLY);
+	if (spec.close_stdin)
+		return -1;
+	const int in = scratch_file();
+	(void)!write(in, spec.input.data(), spec.input.size());
+	lseek(in, 0, SEEK_SET);
+	return in;
+}
+
+int open_stdout(const run_spec &spec)
+{
+	if (spec.stdout_broken_pipe) {
+		int ends[2];
+		if (pipe(ends) != 0)
+			return -1;
+		close(ends[0]);
+		return ends[1];
+	}
+	return spec.stdout_path != nullptr ? open(spec.stdout_path, O_WRONLY) : scratch_file();
+}
+
 } // namespace
 
 run_result run_program(const char *program, const run_spec &spec)
 {
-	int in = -1;
-	if (spec.stdin_path != nullptr) {
-		in = open(spec.stdin_path, O_RDONLY);
-	} else if (!spec.close_stdin) {
-		in = scratch_file();
-		(void)!write(in, spec.input.data(), spec.input.size());
-		lseek(in, 0, SEEK_SET);
-	}
-	const int out =
-	    spec.stdout_path != nullptr ? open(spec.stdout_path, O_WRONLY) : scratch_file();
+	int feed_end = -1;
+	const int in = open_stdin(spec, &feed_end);
+	const int out = open_stdout(spec);
 	const int err = scratch_file();
 
 	std::vector<char *> argv{const_cast<char *>(program)};
@@ -56,6 +113,11 @@ run_result run_program(const char *program, const run_spec &spec)
 
 	const pid_t pid = fork();
 	if (pid == 0) {
+		// As from a shell: a write to a pipe that nobody reads kills.
+		if (signal(SIGPIPE, SIG_DFL) == SIG_ERR)
+			_exit(127);
+		if (feed_end >= 0)
+			close(feed_end);
 		place(err, STDERR_FILENO);
 		place(out, STDOUT_FILENO);
 		if (spec.close_stdout)
@@ -67,13 +129,21 @@ run_result run_program(const char *program, const run_spec &spec)
 		execv(program, argv.data());
 		_exit(127);
 	}
+	pid_t feeder = -1;
+	if (feed_end >= 0) {
+		feeder = start_feeder(spec.feed, feed_end, in);
+		close(feed_end);
+	}
 	if (in >= 0)
 		close(in);
 	int status = 0;
 	waitpid(pid, &status, 0);
+	if (feeder > 0)
+		waitpid(feeder, nullptr, 0);
 
 	run_result result;
-	result.out = spec.stdout_path != nullptr ? (close(out), std::string()) : slurp(out);
+	const bool captured = spec.stdout_path == nullptr && !spec.stdout_broken_pipe;
+	result.out = captured ? slurp(out) : (close(out), std::string());
 	result.err = slurp(err);
 	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 	return result;

@@ -18,7 +18,7 @@ std::int64_t credits_for(std::int16_t rate, std::int16_t hours, std::int16_t min
                          std::int16_t seconds)
 {
 	const std::int64_t per_minute = rate;
-	return 60 * hours * per_minute + minutes * per_minute + seconds;
+	return hours * per_minute * 60 + minutes * per_minute + seconds;
 }
 
 int timecred(console::dialogue &con)
