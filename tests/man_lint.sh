@@ -1,0 +1,16 @@
+#!/bin/sh
+# The manual pages render without a single warning, by groff and by man.
+# usage: man_lint.sh PAGE...   Exits 77 (skipped) when groff or man is absent.
+set -u
+command -v groff >/dev/null 2>&1 && command -v man >/dev/null 2>&1 ||
+	{ echo "groff or man not found: skipped"; exit 77; }
+status=0
+for page in "$@"; do
+	said=$( { groff -man -ww -z "$page"; man --warnings -l "$page" >/dev/null; } 2>&1)
+	if [ -n "$said" ]; then
+		printf '%s:\n%s\n' "$page" "$said"
+		status=1
+	fi
+done
+[ "$status" -eq 0 ] && echo "manual pages render cleanly"
+exit "$status"
