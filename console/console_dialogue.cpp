@@ -1,10 +1,10 @@
 #include "console/console_dialogue.h"
+#include "console/platform.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <unistd.h>
 
 namespace console {
 
@@ -62,7 +62,8 @@ void flush(dialogue &con)
 		return;
 	std::size_t done = 0;
 	while (done < con.out_len) {
-		const ssize_t n = write(con.out_fd, con.out_buf + done, con.out_len - done);
+		const long n =
+		    platform::write_some(con.out_fd, con.out_buf + done, con.out_len - done);
 		if (n >= 0) {
 			done += static_cast<std::size_t>(n);
 		} else if (errno != EINTR) {
@@ -108,7 +109,7 @@ bool refill(dialogue &con)
 		return true;
 	}
 	for (;;) {
-		const ssize_t n = read(con.in_fd, con.in_buf, sizeof con.in_buf);
+		const long n = platform::read_some(con.in_fd, con.in_buf, sizeof con.in_buf);
 		if (n > 0) {
 			con.next = con.in_buf;
 			con.end = con.in_buf + n;
@@ -202,19 +203,19 @@ void report(const char *program, const char *what, int error)
 			line[len++] = *c;
 	}
 	line[len++] = '\n';
-	(void)!write(STDERR_FILENO, line, len);
+	(void)platform::write_some(platform::standard_error, line, len);
 }
 
 } // namespace
 
 void open_standard(dialogue &con)
 {
-	con.in_fd = STDIN_FILENO;
+	con.in_fd = platform::standard_input;
 	con.next = con.end = con.rest = con.rest_end = con.in_buf;
 	con.piece = 0;
 	con.in_ended = false;
 	con.read_errno = 0;
-	con.out_fd = STDOUT_FILENO;
+	con.out_fd = platform::standard_output;
 	con.out_len = 0;
 	con.write_errno = 0;
 }

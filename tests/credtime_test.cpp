@@ -26,7 +26,7 @@ TEST_P(Credtime, WritesExactly)
 {
 	const dialogue_case &c = GetParam();
 	const run_result r = run_program(CREDTIME_PATH, {.input = c.input});
-	EXPECT_EQ(r.out, c.output);
+	EXPECT_EQ(r.out, as_written(c.output));
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.status, c.status);
 }
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Credtime, testing::Values(
 TEST(Credtime, IgnoresArguments)
 {
 	const run_result r = run_program(CREDTIME_PATH, {.input = "313 5", .args = {"-h", "x"}});
-	EXPECT_EQ(r.out, answer("313: Rate: 5", "1", "2", "3"));
+	EXPECT_EQ(r.out, as_written(answer("313: Rate: 5", "1", "2", "3")));
 	EXPECT_EQ(r.status, 0);
 }
 

@@ -34,6 +34,10 @@ struct run_result {
 
 run_result run_program(const char *program, const run_spec &spec);
 
+// Text as the platform's text streams write it: unchanged here, with CR LF
+// line ends on Windows.
+std::string as_written(const std::string &text);
+
 // One row of a program's table: standard input in, standard output and exit
 // status out, nothing on standard error.
 struct dialogue_case {

@@ -148,3 +148,8 @@ run_result run_program(const char *program, const run_spec &spec)
 	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 	return result;
 }
+
+std::string as_written(const std::string &text)
+{
+	return text;
+}

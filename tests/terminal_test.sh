@@ -1,10 +1,18 @@
 #!/bin/sh
 # What a person sees: runs the programs in a real 80x24 terminal (tmux) over
 # a screen full of old text, types at their prompts, and reads the screen.
-# usage: terminal_test.sh TIMECRED CREDTIME
-# Exits 77 (skipped) only when tmux is absent.
+# usage: terminal_test.sh [--wine] TIMECRED CREDTIME
+# With --wine the programs are Windows programs, run in Wine's console.
+# Exits 77 (skipped) only when tmux (or, with --wine, wine) is absent.
 set -u
-command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
+wine=
+if [ "${1-}" = --wine ]; then
+	wine=wine
+	shift
+fi
+for tool in tmux $wine; do
+	command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found: skipped"; exit 77; }
+done
 timecred=$1
 credtime=$2
 
@@ -34,16 +42,27 @@ wait_for() {
 		sleep 0.05
 	done
 }
-# Starts COMMAND in a fresh terminal after filling the screen with old text;
-# the command runs once the Enter that this sends arrives.  Its exit status
-# goes to a file, and the terminal stays as the command left it.
-start() {
+windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
+# Starts PROGRAM, with the environment variable given if any, in a fresh
+# terminal after filling the screen with old text; the program runs once the
+# Enter that this sends arrives.  Its exit status goes to a file, and the
+# terminal stays as the program left it.
+start() { # PROGRAM [NAME=VALUE]
 	term kill-server 2>/dev/null
 	runs=$((runs + 1))
 	sock=terminal-test-$$-$runs
 	rm -f "$dir/status"
+	if [ -n "$wine" ]; then
+		# The old text goes through Wine's console too: the console can
+		# only blank what it knows it shows.
+		printf '@echo off\r\nfor /l %%%%i in (1,1,100) do echo %%%%i\r\nset /p go=\r\n%s\r\nexit /b %%errorlevel%%\r\n' \
+			"$(windows_path "$1")" >"$dir/run.bat"
+		run="WINEDEBUG=-all wine cmd /c '$(windows_path "$dir/run.bat")'"
+	else
+		run="seq 1 100; read go; ${2:+env $2} '$1'"
+	fi
 	term new-session -d -s t -x 80 -y 24 \
-		"seq 1 100; read go; $1; echo \$? >'$dir/status.new'; mv '$dir/status.new' '$dir/status'; exec sleep 600"
+		"$run; echo \$? >'$dir/status.new'; mv '$dir/status.new' '$dir/status'; exec sleep 600"
 	wait_for '^100$' || return 1
 	term send-keys -t t Enter
 }
@@ -65,7 +84,7 @@ expect_exit() {
 
 # timecred blanks the screen; its first prompt stands on the second row, the
 # cursor one blank after the question mark, before anything is typed.
-start "'$timecred'"
+start "$timecred"
 wait_for 'Rate\?' && {
 	expect_screen "
 What is your Credit Cunsumption Rate?" "timecred: first prompt on a blanked screen"
@@ -92,15 +111,18 @@ How Many Secs Do You Wish to Give? 3
 		expect_exit 0 timecred
 }
 
-# A terminal that cannot take the blanking sequence keeps its old text.
-start "TERM=dumb '$timecred'"
-wait_for 'Rate\?' && {
-	screen | grep -q '^100$' || fail "timecred: TERM=dumb still blanked the screen"
-	screen | grep -q "$(printf '\033')" && fail "timecred: escape shown on a dumb terminal"
-}
+# A terminal that cannot take the blanking sequence keeps its old text
+# (Windows consoles are blanked through the console itself, whatever TERM is).
+if [ -z "$wine" ]; then
+	start "$timecred" TERM=dumb
+	wait_for 'Rate\?' && {
+		screen | grep -q '^100$' || fail "timecred: TERM=dumb still blanked the screen"
+		screen | grep -q "$(printf '\033')" && fail "timecred: escape shown on a dumb terminal"
+	}
+fi
 
 # credtime likewise; its echo starts where the typed rate left the cursor.
-start "'$credtime'"
+start "$credtime"
 wait_for 'Credits\?' && {
 	expect_screen "
 How Many Credits?" "credtime: first prompt on a blanked screen"

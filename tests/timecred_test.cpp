@@ -22,7 +22,7 @@ TEST_P(Timecred, WritesExactly)
 {
 	const dialogue_case &c = GetParam();
 	const run_result r = run_program(TIMECRED_PATH, {.input = c.input});
-	EXPECT_EQ(r.out, c.output);
+	EXPECT_EQ(r.out, as_written(c.output));
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.status, c.status);
 }
@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Timecred, testing::Values(
 TEST(Timecred, IgnoresArguments)
 {
 	const run_result r = run_program(TIMECRED_PATH, {.input = "5 1 2 3\n", .args = {"--help"}});
-	EXPECT_EQ(r.out, answer("1 Hours 2 Mins 3 Secs", "313"));
+	EXPECT_EQ(r.out, as_written(answer("1 Hours 2 Mins 3 Secs", "313")));
 	EXPECT_EQ(r.status, 0);
 }
 

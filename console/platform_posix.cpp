@@ -1,10 +1,21 @@
 #include "console/console_dialogue.h"
+#include "console/platform.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
 namespace console {
+
+long platform::read_some(int fd, unsigned char *bytes, std::size_t len)
+{
+	return read(fd, bytes, len);
+}
+
+long platform::write_some(int fd, const char *bytes, std::size_t len)
+{
+	return write(fd, bytes, len);
+}
 
 // Home the cursor, then erase the whole display: every cell goes blank in the
 // current colours.  The scrollback is left alone (no ESC[3J).  Terminals of

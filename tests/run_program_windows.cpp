@@ -1,0 +1,94 @@
+#include "run_program.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <string>
+#include <sys/stat.h>
+#include <windows.h>
+
+namespace {
+
+// A temporary file, gone once closed.  Named for this process, since
+// tmpfile's names can meet those of tests running beside this one.
+int scratch_file()
+{
+	static unsigned count = 0;
+	char dir[MAX_PATH];
+	if (GetTempPathA(sizeof dir, dir) == 0)
+		return -1;
+	const std::string name = std::string(dir) + "run_program-" +
+	                         std::to_string(GetCurrentProcessId()) + "-" +
+	                         std::to_string(count++);
+	return _open(name.c_str(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY | _O_TEMPORARY,
+	             _S_IREAD | _S_IWRITE);
+}
+
+std::string slurp(int fd)
+{
+	std::string text;
+	char buf[4096];
+	_lseek(fd, 0, SEEK_SET);
+	for (int n; (n = _read(fd, buf, sizeof buf)) > 0;)
+		text.append(buf, static_cast<std::size_t>(n));
+	_close(fd);
+	return text;
+}
+
+HANDLE inheritable(int fd)
+{
+	// NOLINTNEXTLINE(performance-no-int-to-ptr): the C library hands handles over as integers
+	const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+	SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+	return handle;
+}
+
+std::string quoted(const std::string &arg)
+{
+	return "\"" + arg + "\"";
+}
+
+} // namespace
+
+// Started afresh, as from a command prompt, with its standard handles on
+// temporary files: the program's C library opens them in text mode.
+run_result run_program(const char *program, const run_spec &spec)
+{
+	const int in = scratch_file();
+	_write(in, spec.input.data(), static_cast<unsigned>(spec.input.size()));
+	_lseek(in, 0, SEEK_SET);
+	const int out = scratch_file();
+	const int err = scratch_file();
+
+	std::string command = quoted(program);
+	for (const std::string &arg : spec.args)
+		command += " " + quoted(arg);
+
+	STARTUPINFOA startup{};
+	startup.cb = sizeof startup;
+	startup.dwFlags = STARTF_USESTDHANDLES;
+	startup.hStdInput = inheritable(in);
+	startup.hStdOutput = inheritable(out);
+	startup.hStdError = inheritable(err);
+	PROCESS_INFORMATION process{};
+	DWORD status = 127;
+	if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+	                   &startup, &process) != 0) {
+		WaitForSingleObject(process.hProcess, INFINITE);
+		GetExitCodeProcess(process.hProcess, &status);
+		CloseHandle(process.hProcess);
+		CloseHandle(process.hThread);
+	}
+	_close(in);
+	return {slurp(out), slurp(err), static_cast<int>(status)};
+}
+
+std::string as_written(const std::string &text)
+{
+	std::string written;
+	for (const char c : text) {
+		if (c == '\n')
+			written += '\r';
+		written += c;
+	}
+	return written;
+}
