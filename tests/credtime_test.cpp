@@ -24,11 +24,7 @@ class Credtime : public testing::TestWithParam<dialogue_case> {};
 
 TEST_P(Credtime, WritesExactly)
 {
-	const dialogue_case &c = GetParam();
-	const run_result r = run_program(CREDTIME_PATH, {.input = c.input});
-	EXPECT_EQ(r.out, as_written(c.output));
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, c.status);
+	expect_dialogue(CREDTIME_PATH, GetParam());
 }
 
 // clang-format off

@@ -3,6 +3,8 @@
 #ifndef RUN_PROGRAM_H
 #define RUN_PROGRAM_H
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -50,6 +52,14 @@ struct dialogue_case {
 inline std::ostream &operator<<(std::ostream &os, const dialogue_case &c)
 {
 	return os << c.name;
+}
+
+inline void expect_dialogue(const char *program, const dialogue_case &c)
+{
+	const run_result r = run_program(program, {.input = c.input});
+	EXPECT_EQ(r.out, as_written(c.output));
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.status, c.status);
 }
 
 #endif

@@ -20,11 +20,7 @@ class Timecred : public testing::TestWithParam<dialogue_case> {};
 
 TEST_P(Timecred, WritesExactly)
 {
-	const dialogue_case &c = GetParam();
-	const run_result r = run_program(TIMECRED_PATH, {.input = c.input});
-	EXPECT_EQ(r.out, as_written(c.output));
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, c.status);
+	expect_dialogue(TIMECRED_PATH, GetParam());
 }
 
 // clang-format off
