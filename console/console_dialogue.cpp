@@ -168,8 +168,11 @@ bool read_value(dialogue &con, std::int32_t &value)
 		}
 		magnitude = static_cast<std::uint32_t>(grown);
 	}
+	// Input that failed amid the digits gives no number: the dialogue is over.
 	if (is_over(con))
 		return false;
+	// A minus negates modulo 2^32, and the 32 bits are read as two's
+	// complement: 3000000000 is -1294967296, -3000000000 is 1294967296.
 	value = static_cast<std::int32_t>(negative ? 0U - magnitude : magnitude);
 	return true;
 }
