@@ -34,6 +34,8 @@ int credtime(console::dialogue &con)
 	read_int16(con, rate);
 	write_text(con, tell_replies, credits, rate);
 
+	// Both divisions would be by zero: say so, and fail, so that a script
+	// can tell that no time follows.
 	if (rate == 0) {
 		write_text(con, tell_no_rate);
 		close_dialogue(con, "credtime");
