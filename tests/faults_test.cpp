@@ -22,7 +22,7 @@ const program programs[] = {
 
 struct fault {
 	const char *name;
-	run_spec spec;    // input, if any, comes from the program's replies
+	run_setup setup;  // input, if any, comes from the program's replies
 	bool prompts;     // the first prompt is out before the failing read
 	const char *what; // "read" or "write"
 	const char *reason;
@@ -51,9 +51,9 @@ TEST_P(Faults, AreReportedWithStatusOne)
 {
 	const program &prog = std::get<0>(GetParam());
 	const fault &f = std::get<1>(GetParam());
-	run_spec spec = f.spec;
-	spec.input = prog.replies;
-	const run_result r = run_program(prog.path, spec);
+	run_setup setup = f.setup;
+	setup.input = prog.replies;
+	const run_result r = run_program(prog.path, setup);
 	EXPECT_EQ(r.out, f.prompts ? prog.first_prompt : "");
 	EXPECT_EQ(r.err, std::string(prog.name) + ": " + f.what + " error: " + f.reason + "\n");
 	EXPECT_EQ(r.status, 1);

@@ -17,7 +17,7 @@ struct feed_piece {
 	int pause_ms = 0;
 };
 
-struct run_spec {
+struct run_setup {
 	std::string input{};               // standard input, unless one of the below
 	const char *stdin_path = nullptr;  // open this file as standard input
 	bool close_stdin = false;          // start with standard input closed
@@ -34,7 +34,7 @@ struct run_result {
 	int status; // the exit status, or 128 + the signal that ended it
 };
 
-run_result run_program(const char *program, const run_spec &spec);
+run_result run_program(const char *program, const run_setup &setup);
 
 // Text as the platform's text streams write it: unchanged here, with CR LF
 // line ends on Windows.

@@ -66,48 +66,48 @@ void place(int fd, int target)
 
 // Standard input for the program: a pipe for a feed (its writing end goes to
 // *feed_end), a file, the input bytes in a scratch file, or nothing (-1).
-int open_stdin(const run_spec &spec, int *feed_end)
+int open_stdin(const run_setup &setup, int *feed_end)
 {
-	if (!spec.feed.empty()) {
+	if (!setup.feed.empty()) {
 		int ends[2];
 		if (pipe(ends) != 0)
 			return -1;
 		*feed_end = ends[1];
 		return ends[0];
 	}
-	if (spec.stdin_path != nullptr)
-		return open(spec.stdin_path, O_RDONLY);
-	if (spec.close_stdin)
+	if (setup.stdin_path != nullptr)
+		return open(setup.stdin_path, O_RDONLY);
+	if (setup.close_stdin)
 		return -1;
 	const int in = scratch_file();
-	(void)!write(in, spec.input.data(), spec.input.size());
+	(void)!write(in, setup.input.data(), setup.input.size());
 	lseek(in, 0, SEEK_SET);
 	return in;
 }
 
-int open_stdout(const run_spec &spec)
+int open_stdout(const run_setup &setup)
 {
-	if (spec.stdout_broken_pipe) {
+	if (setup.stdout_broken_pipe) {
 		int ends[2];
 		if (pipe(ends) != 0)
 			return -1;
 		close(ends[0]);
 		return ends[1];
 	}
-	return spec.stdout_path != nullptr ? open(spec.stdout_path, O_WRONLY) : scratch_file();
+	return setup.stdout_path != nullptr ? open(setup.stdout_path, O_WRONLY) : scratch_file();
 }
 
 } // namespace
 
-run_result run_program(const char *program, const run_spec &spec)
+run_result run_program(const char *program, const run_setup &setup)
 {
 	int feed_end = -1;
-	const int in = open_stdin(spec, &feed_end);
-	const int out = open_stdout(spec);
+	const int in = open_stdin(setup, &feed_end);
+	const int out = open_stdout(setup);
 	const int err = scratch_file();
 
 	std::vector<char *> argv{const_cast<char *>(program)};
-	for (const std::string &arg : spec.args)
+	for (const std::string &arg : setup.args)
 		argv.push_back(const_cast<char *>(arg.c_str()));
 	argv.push_back(nullptr);
 
@@ -120,7 +120,7 @@ run_result run_program(const char *program, const run_spec &spec)
 			close(feed_end);
 		place(err, STDERR_FILENO);
 		place(out, STDOUT_FILENO);
-		if (spec.close_stdout)
+		if (setup.close_stdout)
 			close(STDOUT_FILENO);
 		if (in >= 0)
 			place(in, STDIN_FILENO);
@@ -131,7 +131,7 @@ run_result run_program(const char *program, const run_spec &spec)
 	}
 	pid_t feeder = -1;
 	if (feed_end >= 0) {
-		feeder = start_feeder(spec.feed, feed_end, in);
+		feeder = start_feeder(setup.feed, feed_end, in);
 		close(feed_end);
 	}
 	if (in >= 0)
@@ -142,7 +142,7 @@ run_result run_program(const char *program, const run_spec &spec)
 		waitpid(feeder, nullptr, 0);
 
 	run_result result;
-	const bool captured = spec.stdout_path == nullptr && !spec.stdout_broken_pipe;
+	const bool captured = setup.stdout_path == nullptr && !setup.stdout_broken_pipe;
 	result.out = captured ? slurp(out) : (close(out), std::string());
 	result.err = slurp(err);
 	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

@@ -51,16 +51,16 @@ std::string quoted(const std::string &arg)
 
 // Started afresh, as from a command prompt, with its standard handles on
 // temporary files: the program's C library opens them in text mode.
-run_result run_program(const char *program, const run_spec &spec)
+run_result run_program(const char *program, const run_setup &setup)
 {
 	const int in = scratch_file();
-	_write(in, spec.input.data(), static_cast<unsigned>(spec.input.size()));
+	_write(in, setup.input.data(), static_cast<unsigned>(setup.input.size()));
 	_lseek(in, 0, SEEK_SET);
 	const int out = scratch_file();
 	const int err = scratch_file();
 
 	std::string command = quoted(program);
-	for (const std::string &arg : spec.args)
+	for (const std::string &arg : setup.args)
 		command += " " + quoted(arg);
 
 	STARTUPINFOA startup{};

@@ -34,7 +34,7 @@ std::vector<feed_piece> slowly(const std::string &text)
 struct stream_case {
 	const char *name;
 	const char *program;
-	run_spec spec;
+	run_setup setup;
 	std::string output;
 	int status;
 };
@@ -49,7 +49,7 @@ class Streams : public testing::TestWithParam<stream_case> {};
 TEST_P(Streams, AnswerAsWithAShortReply)
 {
 	const stream_case &c = GetParam();
-	const run_result r = run_program(c.program, c.spec);
+	const run_result r = run_program(c.program, c.setup);
 	EXPECT_EQ(r.out, c.output);
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.status, c.status);
