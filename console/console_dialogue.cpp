@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 
 namespace console {
@@ -64,10 +63,11 @@ void flush(dialogue &con)
 	while (done < con.out_len) {
 		const long n =
 		    platform::write_some(con.out_fd, con.out_buf + done, con.out_len - done);
-		if (n >= 0) {
+		if (n > 0) {
 			done += static_cast<std::size_t>(n);
-		} else if (errno != EINTR) {
-			con.write_errno = errno;
+		} else if (n == 0 || errno != EINTR) {
+			// A write that takes nothing would be retried for ever.
+			con.write_errno = n == 0 ? EIO : errno;
 			break;
 		}
 	}
