@@ -13,7 +13,11 @@ namespace {
 int scratch_file()
 {
 	std::FILE *f = std::tmpfile();
-	return f == nullptr ? -1 : dup(fileno(f));
+	if (f == nullptr)
+		return -1;
+	const int fd = dup(fileno(f));
+	(void)std::fclose(f);
+	return fd;
 }
 
 std::string slurp(int fd)
