@@ -235,7 +235,7 @@ void open_memory(dialogue &con, const unsigned char *bytes, std::size_t len, std
 
 void write_bytes(dialogue &con, const char *bytes, std::size_t len)
 {
-	for (std::size_t i = 0; i < len && !is_over(con); ++i)
+	for (std::size_t i = 0; i < len; ++i)
 		put(con, bytes[i]);
 }
 
