@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: ISC
 #include "console/console_dialogue.h"
 #include "console/platform.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -17,8 +17,11 @@ bool is_space(unsigned char c)
 
 // Whether all eight bytes of a word are white space, by arithmetic on the
 // whole word: a reply behind a flood of blanks costs little more than the
-// copy out of the pipe.  Bytes from 0x80 up are never white space; below
-// that no byte's sum or difference here carries into its neighbour.
+// copy out of the pipe.  Bytes from 0x80 up are never white space; once they
+// are ruled out, no byte's sum or difference below carries or borrows into
+// its neighbour, so each byte's high bit speaks for that byte alone, in
+// either byte order.  Every byte value at every place is tried by the test
+// OnlyTheSixWhiteSpacesAreSkippedAnywhereInALongRun.
 bool all_space(std::uint64_t word)
 {
 	constexpr std::uint64_t ones = 0x0101010101010101;
@@ -27,10 +30,9 @@ bool all_space(std::uint64_t word)
 		return false;
 	const std::uint64_t from_tab = word + (0x80 - '\t') * ones;  // high bit: byte >= '\t'
 	const std::uint64_t to_return = ('\r' + 0x80) * ones - word; // high bit: byte <= '\r'
-	const std::uint64_t other = word ^ (' ' * ones);
-	const std::uint64_t not_blank = ((other & ~high) + ~high) | other; // high bit: byte != ' '
-	const std::uint64_t space = (from_tab & to_return) | ~not_blank;
-	return (space & high) == high;
+	const std::uint64_t not_blank =
+	    (word ^ (' ' * ones)) + 0x7f * ones; // high bit: byte != ' '
+	return (((from_tab & to_return) | ~not_blank) & high) == high;
 }
 
 const unsigned char *skip_space(const unsigned char *p, const unsigned char *end)
@@ -55,21 +57,18 @@ bool is_over(const dialogue &con)
 	return con.read_errno != 0 || con.write_errno != 0;
 }
 
+// Once the dialogue is over, what is buffered is dropped instead.
 void flush(dialogue &con)
 {
-	if (con.out_fd < 0 || is_over(con))
-		return;
-	std::size_t done = 0;
-	while (done < con.out_len) {
+	for (std::size_t done = 0; done < con.out_len && !is_over(con);) {
 		const long n =
 		    platform::write_some(con.out_fd, con.out_buf + done, con.out_len - done);
-		if (n > 0) {
+		if (n > 0)
 			done += static_cast<std::size_t>(n);
-		} else if (n == 0 || errno != EINTR) {
-			// A write that takes nothing would be retried for ever.
-			con.write_errno = n == 0 ? EIO : errno;
-			break;
-		}
+		else if (n == 0) // taking nothing, it would be retried for ever
+			con.write_errno = EIO;
+		else if (errno != EINTR)
+			con.write_errno = errno;
 	}
 	con.out_len = 0;
 }
@@ -79,13 +78,9 @@ void flush(dialogue &con)
 // calling out for the copies.
 void put(dialogue &con, char c)
 {
-	if (con.out_len == sizeof con.out_buf) {
-		if (con.out_fd < 0)
-			con.write_errno = ENOBUFS;
+	if (con.out_len == sizeof con.out_buf)
 		flush(con);
-	}
-	if (!is_over(con))
-		con.out_buf[con.out_len++] = c;
+	con.out_buf[con.out_len++] = c;
 }
 
 // Everything written so far reaches the screen before the program waits
@@ -97,17 +92,6 @@ bool refill(dialogue &con)
 	flush(con);
 	if (is_over(con))
 		return false;
-	if (con.in_fd < 0) {
-		const auto left = static_cast<std::size_t>(con.rest_end - con.rest);
-		if (left == 0) {
-			con.in_ended = true;
-			return false;
-		}
-		con.next = con.rest;
-		con.end = con.rest + std::min(left, con.piece);
-		con.rest = con.end;
-		return true;
-	}
 	for (;;) {
 		const long n = platform::read_some(con.in_fd, con.in_buf, sizeof con.in_buf);
 		if (n > 0) {
@@ -177,6 +161,16 @@ bool read_value(dialogue &con, std::int32_t &value)
 	return true;
 }
 
+// Whether p starts a placeholder: "%d" or "%ld"; returns its length, or 0.
+std::size_t placeholder_at(const char *p)
+{
+	if (p[0] != '%')
+		return 0;
+	if (p[1] == 'd')
+		return 2;
+	return p[1] == 'l' && p[2] == 'd' ? 3 : 0;
+}
+
 void write_decimal(dialogue &con, std::int64_t value)
 {
 	char text[24];
@@ -214,8 +208,7 @@ void report(const char *program, const char *what, int error)
 void open_standard(dialogue &con)
 {
 	con.in_fd = platform::standard_input;
-	con.next = con.end = con.rest = con.rest_end = con.in_buf;
-	con.piece = 0;
+	con.next = con.end = con.in_buf;
 	con.in_ended = false;
 	con.read_errno = 0;
 	con.out_fd = platform::standard_output;
@@ -223,14 +216,15 @@ void open_standard(dialogue &con)
 	con.write_errno = 0;
 }
 
-void open_memory(dialogue &con, const unsigned char *bytes, std::size_t len, std::size_t piece)
+// The dialogue decides when, so that no platform can let the blanking
+// overtake text that is still in the buffer.
+void clear_screen(dialogue &con)
 {
-	open_standard(con);
-	con.in_fd = -1;
-	con.out_fd = -1;
-	con.next = con.end = con.rest = bytes;
-	con.rest_end = bytes + len;
-	con.piece = piece == 0 ? len : piece;
+	flush(con);
+	if (is_over(con))
+		return;
+	const char *const bytes = platform::clear_screen(con.out_fd);
+	write_bytes(con, bytes, std::strlen(bytes));
 }
 
 void write_bytes(dialogue &con, const char *bytes, std::size_t len)
@@ -239,27 +233,27 @@ void write_bytes(dialogue &con, const char *bytes, std::size_t len)
 		put(con, bytes[i]);
 }
 
+std::size_t placeholders(const char *text)
+{
+	std::size_t count = 0;
+	for (const char *p = text; *p != '\0'; ++p)
+		if (placeholder_at(p) != 0)
+			++count;
+	return count;
+}
+
 void write_text_values(dialogue &con, const char *text, const std::int64_t *values,
                        std::size_t count)
 {
 	std::size_t used = 0;
-	const char *p = text;
-	while (*p != '\0' && !is_over(con)) {
-		if (*p == '%' && used < count && (p[1] == 'd' || (p[1] == 'l' && p[2] == 'd'))) {
+	for (const char *p = text; *p != '\0';) {
+		const std::size_t len = *p == '%' && used < count ? placeholder_at(p) : 0;
+		if (len != 0) {
 			write_decimal(con, values[used++]);
-			p += p[1] == 'd' ? 2 : 3;
-			continue;
+			p += len;
+		} else {
+			put(con, *p++);
 		}
-		// Plain text goes straight into the buffer, up to the next
-		// placeholder or for as long as the buffer has room.
-		put(con, *p++);
-		if (is_over(con))
-			break;
-		char *out = con.out_buf + con.out_len;
-		char *const full = con.out_buf + sizeof con.out_buf;
-		for (char c = *p; c != '\0' && c != '%' && out != full; c = *++p)
-			*out++ = c;
-		con.out_len = static_cast<std::size_t>(out - con.out_buf);
 	}
 }
 
@@ -276,6 +270,12 @@ bool read_int16(dialogue &con, std::int16_t &field)
 	field = static_cast<std::int16_t>(
 	    static_cast<std::uint16_t>(static_cast<std::uint32_t>(value)));
 	return true;
+}
+
+std::string_view input_at_hand(const dialogue &con)
+{
+	return {reinterpret_cast<const char *>(con.next),
+	        static_cast<std::size_t>(con.end - con.next)};
 }
 
 bool close_dialogue(dialogue &con, const char *program)

@@ -1,4 +1,4 @@
-#include "console/console_dialogue.h"
+// SPDX-License-Identifier: ISC
 #include "console/platform.h"
 
 #include <algorithm>
@@ -6,33 +6,31 @@
 #include <io.h>
 #include <windows.h>
 
-namespace console {
+namespace console::platform {
 
 // The C library's text mode is left as it stands: a line end goes out as
 // CR LF, and a CR LF that comes in arrives as one line end.
-long platform::read_some(int fd, unsigned char *bytes, std::size_t len)
+long read_some(int fd, unsigned char *bytes, std::size_t len)
 {
 	return _read(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(len, INT_MAX)));
 }
 
-long platform::write_some(int fd, const char *bytes, std::size_t len)
+long write_some(int fd, const char *bytes, std::size_t len)
 {
 	return _write(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(len, INT_MAX)));
 }
 
 // Every cell of the visible window goes blank in the console's current
-// attributes and the cursor goes to its top-left corner.  Output that is not
-// a console gets nothing.  This comes first in a dialogue, so nothing of the
-// dialogue's own is waiting in its buffer to be overtaken.
-void clear_screen(dialogue &con)
+// attributes and the cursor goes to its top-left corner, through the console
+// itself: nothing passes through the output stream.  Output that is not a
+// console gets nothing.
+const char *clear_screen(int fd)
 {
-	if (con.out_fd < 0)
-		return;
 	// NOLINTNEXTLINE(performance-no-int-to-ptr): the C library hands handles over as integers
-	const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(con.out_fd));
+	const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 	CONSOLE_SCREEN_BUFFER_INFO info;
 	if (console == INVALID_HANDLE_VALUE || GetConsoleScreenBufferInfo(console, &info) == 0)
-		return;
+		return "";
 	const SMALL_RECT window = info.srWindow;
 	const auto width = static_cast<DWORD>(window.Right - window.Left + 1);
 	for (SHORT row = window.Top; row <= window.Bottom; ++row) {
@@ -42,6 +40,7 @@ void clear_screen(dialogue &con)
 		FillConsoleOutputAttribute(console, info.wAttributes, width, start, &done);
 	}
 	SetConsoleCursorPosition(console, COORD{window.Left, window.Top});
+	return "";
 }
 
-} // namespace console
+} // namespace console::platform

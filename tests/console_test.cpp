@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: ISC
 #include "console/console_dialogue.h"
+#include "memory_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +30,6 @@ std::ostream &operator<<(std::ostream &os, const read_case &c)
 
 class Reading : public testing::TestWithParam<read_case> {};
 
-std::string unread(const console::dialogue &con)
-{
-	return std::string(reinterpret_cast<const char *>(con.next),
-	                   reinterpret_cast<const char *>(con.end)) +
-	       std::string(reinterpret_cast<const char *>(con.rest),
-	                   reinterpret_cast<const char *>(con.rest_end));
-}
-
 // Each reply whole, and also handed over in small pieces, as a slow pipe
 // or a terminal line by line would hand it over.
 TEST_P(Reading, StoresValueAndLeavesRest)
@@ -44,8 +38,7 @@ TEST_P(Reading, StoresValueAndLeavesRest)
 	static console::dialogue con;
 	for (const std::size_t piece : {0U, 1U, 2U, 3U, 7U}) {
 		SCOPED_TRACE(testing::Message() << "in pieces of " << piece);
-		console::open_memory(con, reinterpret_cast<const unsigned char *>(c.reply.data()),
-		                     c.reply.size(), piece);
+		memory_platform::open(con, {.input = c.reply, .read_piece = piece});
 		bool read = false;
 		std::int32_t stored = untouched;
 		if (c.width == 16) {
@@ -57,7 +50,7 @@ TEST_P(Reading, StoresValueAndLeavesRest)
 		}
 		EXPECT_EQ(read, c.read);
 		EXPECT_EQ(stored, c.stored);
-		EXPECT_EQ(unread(con), c.left);
+		EXPECT_EQ(memory_platform::unread(con), c.left);
 	}
 }
 
@@ -118,11 +111,11 @@ TEST(Reading, OnlyTheSixWhiteSpacesAreSkippedAnywhereInALongRun)
 			const char c = static_cast<char>(byte);
 			reply[at] = c;
 			reply += "7";
-			const auto *start = reinterpret_cast<const unsigned char *>(reply.data());
-			console::open_memory(con, start, reply.size());
+			memory_platform::open(con, {.input = reply});
 			std::int32_t field = untouched;
 			const bool read = console::read_int32(con, field);
-			const std::size_t consumed = reply.size() - unread(con).size();
+			const std::size_t consumed =
+			    reply.size() - memory_platform::unread(con).size();
 			SCOPED_TRACE(testing::Message() << "byte " << byte << " at " << at);
 			if (spaces.find(c) != std::string::npos) {
 				EXPECT_TRUE(read);
@@ -143,9 +136,8 @@ TEST(Reading, OnlyTheSixWhiteSpacesAreSkippedAnywhereInALongRun)
 
 TEST(Reading, FailedReadMakesEveryLaterReadFailAtOnce)
 {
-	static const unsigned char replies[] = "12abc 5";
 	static console::dialogue con;
-	console::open_memory(con, replies, sizeof replies - 1);
+	memory_platform::open(con, {.input = "12abc 5"});
 	std::int16_t first = 0;
 	std::int32_t second = untouched;
 	std::int16_t third = 3;
@@ -155,14 +147,13 @@ TEST(Reading, FailedReadMakesEveryLaterReadFailAtOnce)
 	EXPECT_EQ(first, 12);
 	EXPECT_EQ(second, untouched);
 	EXPECT_EQ(third, 3);
-	EXPECT_EQ(unread(con), "abc 5");
+	EXPECT_EQ(memory_platform::unread(con), "abc 5");
 }
 
 TEST(Reading, FourRepliesOnOneLineAnswerInTurn)
 {
-	static const unsigned char replies[] = "5 1 2 3\n";
 	static console::dialogue con;
-	console::open_memory(con, replies, sizeof replies - 1);
+	memory_platform::open(con, {.input = "5 1 2 3\n"});
 	std::vector<std::int16_t> fields(5, 0);
 	for (std::int16_t &field : fields)
 		console::read_int16(con, field);
@@ -187,9 +178,10 @@ TEST_P(Writing, FillsPlaceholdersInOrder)
 {
 	const text_case &c = GetParam();
 	static console::dialogue con;
-	console::open_memory(con, nullptr, 0);
+	memory_platform::open(con, {});
 	console::write_text_values(con, c.text, c.values.data(), c.values.size());
-	EXPECT_EQ(std::string(con.out_buf, con.out_len), c.written);
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+	EXPECT_EQ(memory_platform::written(), c.written);
 }
 
 // clang-format off
@@ -208,22 +200,35 @@ INSTANTIATE_TEST_SUITE_P(Texts, Writing, testing::Values(
 TEST(Writing, TypedValuesWidenWithTheirSigns)
 {
 	static console::dialogue con;
-	console::open_memory(con, nullptr, 0);
+	memory_platform::open(con, {});
 	const std::int16_t minutes = -2;
 	const std::int32_t credits = -313;
 	console::write_text(con, "%d %ld", minutes, credits);
-	EXPECT_EQ(std::string(con.out_buf, con.out_len), "-2 -313");
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+	EXPECT_EQ(memory_platform::written(), "-2 -313");
 }
 
-TEST(Writing, MemoryOutputThatOverflowsFailsTheDialogue)
+// The programs' own texts must each be given their values: a debug build
+// stops on a text whose placeholders and values differ in number.
+TEST(Writing, DebugBuildsStopOnAMissingValue)
 {
 	static console::dialogue con;
-	console::open_memory(con, nullptr, 0);
-	const std::string big(sizeof con.out_buf + 1, 'x');
+	memory_platform::open(con, {});
+	EXPECT_DEBUG_DEATH(console::write_text(con, "%d and %ld", 7),
+	                   "a value for each placeholder");
+}
+
+// Output longer than the dialogue's buffer goes out in full, in order.
+TEST(Writing, OutputLongerThanTheBufferArrivesWhole)
+{
+	static console::dialogue con;
+	memory_platform::open(con, {});
+	std::string big;
+	for (std::size_t i = 0; big.size() < 3 * sizeof con.out_buf + 5; ++i)
+		big += static_cast<char>('a' + i % 26);
 	console::write_bytes(con, big.data(), big.size());
-	EXPECT_NE(con.write_errno, 0);
-	std::int32_t field = untouched;
-	EXPECT_FALSE(console::read_int32(con, field));
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+	EXPECT_EQ(memory_platform::written(), big);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 #include "expected_dialogue.h"
 #include "run_program.h"
 
@@ -16,39 +17,44 @@ TEST_P(Credtime, WritesExactly)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Dialogues, Credtime, testing::Values(
-	dialogue_case{"one_reply_a_line", "313\n5\n", credtime_answer("313: Rate: 5", "1", "2", "3")},
-	dialogue_case{"both_on_one_line", "313 5", credtime_answer("313: Rate: 5", "1", "2", "3")},
-	dialogue_case{"half_hours", "1500 10\n", credtime_answer("1500: Rate: 10", "2", "30", "0")},
-	dialogue_case{"left_over_credits", "317 5\n", credtime_answer("317: Rate: 5", "1", "3", "2")},
-	dialogue_case{"last_minute", "59 1\n", credtime_answer("59: Rate: 1", "0", "59", "0")},
-	dialogue_case{"last_second", "3599 60\n", credtime_answer("3599: Rate: 60", "0", "59", "59")},
-	dialogue_case{"no_credits", "0 7\n", credtime_answer("0: Rate: 7", "0", "0", "0")},
-	dialogue_case{"negative_credits", "-313 5\n", credtime_answer("-313: Rate: 5", "-1", "-2", "-3")},
-	dialogue_case{"negative_rate", "313 -5\n", credtime_answer("313: Rate: -5", "-1", "-2", "3")},
-	dialogue_case{"hours_beyond_16_bits", "2000000 1\n", credtime_answer("2000000: Rate: 1", "33333", "20", "0")},
-	dialogue_case{"most_credits", "2147483647 1\n", credtime_answer("2147483647: Rate: 1", "35791394", "7", "0")},
+	dialogue_case{"one_reply_a_line", "313\n5\n", credtime_answer(313, 5, 1, 2, 3)},
+	dialogue_case{"both_on_one_line", "313 5", credtime_answer(313, 5, 1, 2, 3)},
+	dialogue_case{"half_hours", "1500 10\n", credtime_answer(1500, 10, 2, 30, 0)},
+	dialogue_case{"left_over_credits", "317 5\n", credtime_answer(317, 5, 1, 3, 2)},
+	dialogue_case{"last_minute", "59 1\n", credtime_answer(59, 1, 0, 59, 0)},
+	dialogue_case{"last_second", "3599 60\n", credtime_answer(3599, 60, 0, 59, 59)},
+	dialogue_case{"no_credits", "0 7\n", credtime_answer(0, 7, 0, 0, 0)},
+	dialogue_case{"negative_credits", "-313 5\n", credtime_answer(-313, 5, -1, -2, -3)},
+	dialogue_case{"negative_rate", "313 -5\n", credtime_answer(313, -5, -1, -2, 3)},
+	dialogue_case{"hours_beyond_16_bits", "2000000 1\n", credtime_answer(2000000, 1, 33333, 20, 0)},
+	dialogue_case{"most_credits", "2147483647 1\n", credtime_answer(2147483647, 1, 35791394, 7, 0)},
 	dialogue_case{"least_credits_negative_rate", "-2147483648 -1\n",
-	              credtime_answer("-2147483648: Rate: -1", "35791394", "8", "0")},
+	              credtime_answer(-2147483648, -1, 35791394, 8, 0)},
 	dialogue_case{"widest_rate", "2147483647 -32768\n",
-	              credtime_answer("2147483647: Rate: -32768", "-1092", "-15", "32767")},
+	              credtime_answer(2147483647, -32768, -1092, -15, 32767)},
 	dialogue_case{"eleven_nines_last_answers_rate", "99999999999\n",
-	              credtime_answer("2147483647: Rate: 9", "3976821", "34", "1")},
+	              credtime_answer(2147483647, 9, 3976821, 34, 1)},
 	dialogue_case{"credits_wrap_at_32_bits", "3000000000 1000\n",
-	              credtime_answer("-1294967296: Rate: 1000", "-21582", "-47", "-296")},
-	dialogue_case{"rate_narrowed_to_16_bits", "70000 70000\n", credtime_answer("70000: Rate: 4464", "0", "15", "3040")},
-	dialogue_case{"rate_zero", "313 0\n", credtime_no_time("313: Rate: 0"), 1},
-	dialogue_case{"rate_narrowed_to_zero", "313 65536\n", credtime_no_time("313: Rate: 0"), 1},
-	dialogue_case{"rate_not_a_number", "313 x5\n", credtime_no_time("313: Rate: 0"), 1},
-	dialogue_case{"number_then_letters", "12abc\n", credtime_no_time("12: Rate: 0"), 1},
-	dialogue_case{"end_of_input_before_rate", "313", credtime_no_time("313: Rate: 0"), 1},
-	dialogue_case{"no_input", "", credtime_no_time("0: Rate: 0"), 1}
+	              credtime_answer(-1294967296, 1000, -21582, -47, -296)},
+	dialogue_case{"rate_narrowed_to_16_bits", "70000 70000\n", credtime_answer(70000, 4464, 0, 15, 3040)},
+	// A sign is consumed even when no digit follows: the rate takes what
+	// stands after it, and the credits keep their start, 0.
+	dialogue_case{"sign_then_blank", "- 5\n", credtime_answer(0, 5, 0, 0, 0)},
+	dialogue_case{"plus_then_minus", "+-5\n", credtime_answer(0, -5, 0, 0, 0)},
+	dialogue_case{"two_minus_signs", "--5\n", credtime_answer(0, -5, 0, 0, 0)},
+	dialogue_case{"rate_zero", "313 0\n", credtime_no_time(313), 1},
+	dialogue_case{"rate_narrowed_to_zero", "313 65536\n", credtime_no_time(313), 1},
+	dialogue_case{"rate_not_a_number", "313 x5\n", credtime_no_time(313), 1},
+	dialogue_case{"number_then_letters", "12abc\n", credtime_no_time(12), 1},
+	dialogue_case{"end_of_input_before_rate", "313", credtime_no_time(313), 1},
+	dialogue_case{"no_input", "", credtime_no_time(0), 1}
 ), [](const testing::TestParamInfo<dialogue_case> &info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(Credtime, IgnoresArguments)
 {
 	const run_result r = run_program(CREDTIME_PATH, {.input = "313 5", .args = {"-h", "x"}});
-	EXPECT_EQ(r.out, as_written(credtime_answer("313: Rate: 5", "1", "2", "3")));
+	EXPECT_EQ(r.out, as_written(credtime_answer(313, 5, 1, 2, 3)));
 	EXPECT_EQ(r.status, 0);
 }
 

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: ISC
 // Standard input or output that fails is reported, never taken for success.
+#include "expected_dialogue.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +13,13 @@ namespace {
 struct program {
 	const char *name;
 	const char *path;
-	const char *first_prompt;
+	std::string_view first_prompt;
 	const char *replies;
 };
 
 const program programs[] = {
-    {"timecred", TIMECRED_PATH, "\nWhat is your Credit Cunsumption Rate? ", "5 1 2 3\n"},
-    {"credtime", CREDTIME_PATH, "\nHow Many Credits? ", "313 5\n"},
+    {"timecred", TIMECRED_PATH, timecred_questions[0], "5 1 2 3\n"},
+    {"credtime", CREDTIME_PATH, credtime_questions[0], "313 5\n"},
 };
 
 struct fault {
@@ -52,7 +54,8 @@ TEST_P(Faults, AreReportedWithStatusOne)
 	const program &prog = std::get<0>(GetParam());
 	const fault &f = std::get<1>(GetParam());
 	run_setup setup = f.setup;
-	setup.input = prog.replies;
+	if (setup.stdin_path == nullptr && !setup.close_stdin)
+		setup.input = prog.replies;
 	const run_result r = run_program(prog.path, setup);
 	EXPECT_EQ(r.out, f.prompts ? prog.first_prompt : "");
 	EXPECT_EQ(r.err, std::string(prog.name) + ": " + f.what + " error: " + f.reason + "\n");

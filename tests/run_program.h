@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: ISC
+//
 // Runs a built program as a user would, with standard input and output
 // wired as a case asks, and hands back what it wrote and how it ended.
 #ifndef RUN_PROGRAM_H
@@ -5,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,21 +20,31 @@ struct feed_piece {
 	int pause_ms = 0;
 };
 
+// Standard input is the input bytes, in a file, unless one other source is
+// named; standard output is captured in a file, unless one other place is
+// named.  A case that names two of either fails.
 struct run_setup {
-	std::string input{};               // standard input, unless one of the below
-	const char *stdin_path = nullptr;  // open this file as standard input
-	bool close_stdin = false;          // start with standard input closed
+	std::string input{};
+	const char *stdin_path = nullptr;          // open this file as standard input
+	bool close_stdin = false;                  // start with standard input closed
+	std::vector<feed_piece> feed{};            // a pipe fed these from another process
+	bool stdin_empty_nonblocking_pipe = false; // a pipe that has nothing yet, set not to wait
+
 	const char *stdout_path = nullptr; // open this file as standard output
 	bool close_stdout = false;         // start with standard output closed
-	std::vector<std::string> args{};   // arguments after the program's name
-	std::vector<feed_piece> feed{};    // if any: standard input is a pipe fed these
-	bool stdout_broken_pipe = false;   // standard output a pipe that nobody reads
+	bool stdout_broken_pipe = false;   // a pipe that nobody reads
+	bool stdout_terminal = false;      // a pseudo-terminal, captured as the bytes written
+	std::size_t stdout_file_limit = 0; // if set: the file may grow to this size and no further
+
+	std::vector<std::string> args{};        // arguments after the program's name
+	std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" unsets
 };
 
 struct run_result {
 	std::string out;
 	std::string err;
-	int status; // the exit status, or 128 + the signal that ended it
+	int status;           // the exit status, or 128 + the signal that ended it
+	std::size_t consumed; // how far the program read into the input bytes' file
 };
 
 run_result run_program(const char *program, const run_setup &setup);

@@ -1,10 +1,17 @@
+// SPDX-License-Identifier: ISC
 #include "run_program.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <pty.h>
+#include <sstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -20,13 +27,20 @@ int scratch_file()
 	return fd;
 }
 
-std::string slurp(int fd)
+std::string read_all(int fd)
 {
 	std::string text;
 	char buf[4096];
+	for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR);)
+		if (n > 0)
+			text.append(buf, static_cast<std::size_t>(n));
+	return text;
+}
+
+std::string slurp(int fd)
+{
 	lseek(fd, 0, SEEK_SET);
-	for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
-		text.append(buf, static_cast<std::size_t>(n));
+	std::string text = read_all(fd);
 	close(fd);
 	return text;
 }
@@ -68,86 +82,183 @@ void place(int fd, int target)
 	}
 }
 
-// Standard input for the program: a pipe for a feed (its writing end goes to
-// *feed_end), a file, the input bytes in a scratch file, or nothing (-1).
-int open_stdin(const run_setup &setup, int *feed_end)
+// The ends of standard input: what the program gets, and what the test
+// keeps (the writing end of a pipe, or the input file to see how far it was
+// read), each -1 where there is none.
+struct input_ends {
+	int program = -1;
+	int kept = -1;
+};
+
+input_ends open_stdin(const run_setup &setup)
 {
-	if (!setup.feed.empty()) {
+	if (!setup.feed.empty() || setup.stdin_empty_nonblocking_pipe) {
 		int ends[2];
 		if (pipe(ends) != 0)
-			return -1;
-		*feed_end = ends[1];
-		return ends[0];
+			return {};
+		if (setup.stdin_empty_nonblocking_pipe)
+			fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+		return {ends[0], ends[1]};
 	}
 	if (setup.stdin_path != nullptr)
-		return open(setup.stdin_path, O_RDONLY);
+		return {open(setup.stdin_path, O_RDONLY), -1};
 	if (setup.close_stdin)
-		return -1;
+		return {};
 	const int in = scratch_file();
 	(void)!write(in, setup.input.data(), setup.input.size());
 	lseek(in, 0, SEEK_SET);
-	return in;
+	return {in, dup(in)};
 }
 
-int open_stdout(const run_setup &setup)
+// Standard output for the program, and what the test reads it from.
+struct output_ends {
+	int program = -1;
+	int captured = -1;
+};
+
+output_ends open_stdout(const run_setup &setup)
 {
 	if (setup.stdout_broken_pipe) {
 		int ends[2];
 		if (pipe(ends) != 0)
-			return -1;
+			return {};
 		close(ends[0]);
-		return ends[1];
+		return {ends[1], -1};
 	}
-	return setup.stdout_path != nullptr ? open(setup.stdout_path, O_WRONLY) : scratch_file();
+	if (setup.stdout_terminal) {
+		int controller = -1;
+		int terminal = -1;
+		if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
+			return {};
+		// Raw, so that the bytes read are the bytes written: no CR added.
+		termios mode{};
+		tcgetattr(terminal, &mode);
+		cfmakeraw(&mode);
+		tcsetattr(terminal, TCSANOW, &mode);
+		return {terminal, controller};
+	}
+	if (setup.stdout_path != nullptr)
+		return {open(setup.stdout_path, O_WRONLY), -1};
+	if (setup.close_stdout)
+		return {};
+	const int out = scratch_file();
+	return {out, dup(out)};
+}
+
+// The command line: the emulator that runs this build's programs, if any,
+// then the program and its arguments.
+std::vector<std::string> command_line(const char *program, const run_setup &setup)
+{
+	std::vector<std::string> words;
+	std::istringstream emulator(TIMECRED_EMULATOR);
+	for (std::string word; emulator >> word;)
+		words.push_back(word);
+	words.emplace_back(program);
+	words.insert(words.end(), setup.args.begin(), setup.args.end());
+	return words;
+}
+
+void set_environment(const std::vector<std::string> &changes)
+{
+	for (const std::string &change : changes) {
+		const std::size_t equals = change.find('=');
+		if (equals == std::string::npos)
+			unsetenv(change.c_str());
+		else
+			setenv(change.substr(0, equals).c_str(), change.c_str() + equals + 1, 1);
+	}
+}
+
+// In the child: everything as the case asks, then the program.
+[[noreturn]] void start(const std::vector<std::string> &words, const run_setup &setup,
+                        const input_ends &in, const output_ends &out, int err)
+{
+	// As from a shell: a write to a pipe that nobody reads kills.
+	if (signal(SIGPIPE, SIG_DFL) == SIG_ERR)
+		_exit(127);
+	if (setup.stdout_file_limit != 0) {
+		const rlimit limit{setup.stdout_file_limit, setup.stdout_file_limit};
+		if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)
+			_exit(127);
+	}
+	set_environment(setup.environment);
+	for (const int kept : {in.kept, out.captured})
+		if (kept >= 0)
+			close(kept);
+	place(err, STDERR_FILENO);
+	if (out.program >= 0)
+		place(out.program, STDOUT_FILENO);
+	else
+		close(STDOUT_FILENO);
+	if (in.program >= 0)
+		place(in.program, STDIN_FILENO);
+	else
+		close(STDIN_FILENO);
+	std::vector<char *> argv;
+	argv.reserve(words.size() + 1);
+	for (const std::string &word : words)
+		argv.push_back(const_cast<char *>(word.c_str()));
+	argv.push_back(nullptr);
+	execv(argv[0], argv.data());
+	_exit(127);
+}
+
+int count(std::initializer_list<bool> named)
+{
+	int n = 0;
+	for (const bool b : named)
+		n += b ? 1 : 0;
+	return n;
 }
 
 } // namespace
 
 run_result run_program(const char *program, const run_setup &setup)
 {
-	int feed_end = -1;
-	const int in = open_stdin(setup, &feed_end);
-	const int out = open_stdout(setup);
+	if (count({!setup.input.empty(), setup.stdin_path != nullptr, setup.close_stdin,
+	           !setup.feed.empty(), setup.stdin_empty_nonblocking_pipe}) > 1 ||
+	    count({setup.stdout_path != nullptr, setup.close_stdout, setup.stdout_broken_pipe,
+	           setup.stdout_terminal}) > 1) {
+		ADD_FAILURE() << "a case names more than one standard input or output";
+		return {"", "", -1, 0};
+	}
+	const std::vector<std::string> words = command_line(program, setup);
+	const input_ends in = open_stdin(setup);
+	const output_ends out = open_stdout(setup);
 	const int err = scratch_file();
 
-	std::vector<char *> argv{const_cast<char *>(program)};
-	for (const std::string &arg : setup.args)
-		argv.push_back(const_cast<char *>(arg.c_str()));
-	argv.push_back(nullptr);
-
 	const pid_t pid = fork();
-	if (pid == 0) {
-		// As from a shell: a write to a pipe that nobody reads kills.
-		if (signal(SIGPIPE, SIG_DFL) == SIG_ERR)
-			_exit(127);
-		if (feed_end >= 0)
-			close(feed_end);
-		place(err, STDERR_FILENO);
-		place(out, STDOUT_FILENO);
-		if (setup.close_stdout)
-			close(STDOUT_FILENO);
-		if (in >= 0)
-			place(in, STDIN_FILENO);
-		else
-			close(STDIN_FILENO);
-		execv(program, argv.data());
-		_exit(127);
-	}
+	if (pid == 0)
+		start(words, setup, in, out, err);
 	pid_t feeder = -1;
-	if (feed_end >= 0) {
-		feeder = start_feeder(setup.feed, feed_end, in);
-		close(feed_end);
+	if (!setup.feed.empty()) {
+		feeder = start_feeder(setup.feed, in.kept, in.program);
+		close(in.kept);
 	}
-	if (in >= 0)
-		close(in);
+	for (const int fd : {in.program, out.program})
+		if (fd >= 0)
+			close(fd);
+
+	run_result result;
+	// A terminal holds little: read it while the program writes.  Its end
+	// (EIO) comes once the program has closed it.
+	if (setup.stdout_terminal)
+		result.out = read_all(out.captured);
 	int status = 0;
 	waitpid(pid, &status, 0);
 	if (feeder > 0)
 		waitpid(feeder, nullptr, 0);
 
-	run_result result;
-	const bool captured = setup.stdout_path == nullptr && !setup.stdout_broken_pipe;
-	result.out = captured ? slurp(out) : (close(out), std::string());
+	result.consumed = 0;
+	if (in.kept >= 0 && setup.feed.empty()) {
+		const off_t offset = lseek(in.kept, 0, SEEK_CUR); // -1 for a pipe
+		result.consumed = offset > 0 ? static_cast<std::size_t>(offset) : 0;
+		close(in.kept);
+	}
+	if (setup.stdout_terminal)
+		close(out.captured);
+	else if (out.captured >= 0)
+		result.out = slurp(out.captured);
 	result.err = slurp(err);
 	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 	return result;

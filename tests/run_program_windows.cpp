@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 #include "run_program.h"
 
 #include <fcntl.h>
@@ -53,6 +54,13 @@ std::string quoted(const std::string &arg)
 // temporary files: the program's C library opens them in text mode.
 run_result run_program(const char *program, const run_setup &setup)
 {
+	if (setup.stdin_path != nullptr || setup.close_stdin || !setup.feed.empty() ||
+	    setup.stdin_empty_nonblocking_pipe || setup.stdout_path != nullptr ||
+	    setup.close_stdout || setup.stdout_broken_pipe || setup.stdout_terminal ||
+	    setup.stdout_file_limit != 0 || !setup.environment.empty()) {
+		ADD_FAILURE() << "the Windows runner takes only input bytes and arguments";
+		return {"", "", -1, 0};
+	}
 	const int in = scratch_file();
 	_write(in, setup.input.data(), static_cast<unsigned>(setup.input.size()));
 	_lseek(in, 0, SEEK_SET);
@@ -78,8 +86,9 @@ run_result run_program(const char *program, const run_setup &setup)
 		CloseHandle(process.hProcess);
 		CloseHandle(process.hThread);
 	}
+	const auto consumed = static_cast<std::size_t>(_lseek(in, 0, SEEK_CUR));
 	_close(in);
-	return {slurp(out), slurp(err), static_cast<int>(status)};
+	return {slurp(out), slurp(err), static_cast<int>(status), consumed};
 }
 
 std::string as_written(const std::string &text)

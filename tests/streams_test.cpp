@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // Huge, slow and broken streams: the programs answer exactly as with a
 // short reply typed at once, or fail as Unix tools do.
 #include "expected_dialogue.h"
@@ -10,8 +11,8 @@
 
 namespace {
 
-const std::string timecred_313 = timecred_answer("1 Hours 2 Mins 3 Secs", "313");
-const std::string credtime_313 = credtime_answer("313: Rate: 5", "1", "2", "3");
+const std::string timecred_313 = timecred_answer(1, 2, 3, 313);
+const std::string credtime_313 = credtime_answer(313, 5, 1, 2, 3);
 
 const std::size_t mib = std::size_t{1024} * 1024;
 const std::string blanks(64 * std::size_t{1024}, ' ');
@@ -59,19 +60,19 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Streams, testing::Values(
 	// the later questions and is never read to its end.
 	stream_case{"hundred_megabytes_of_nines", TIMECRED_PATH,
 	            {.feed = {{std::string(mib, '9'), 100}}},
-	            timecred_answer("-1 Hours -1 Mins -1 Secs", "60"), 0},
+	            timecred_answer(-1, -1, -1, 60), 0},
 	stream_case{"hundred_megabytes_of_ones", CREDTIME_PATH,
 	            {.feed = {{std::string(mib, '1'), 100}}},
-	            credtime_answer("2147483647: Rate: -1", "-35791394", "-7", "0"), 0},
+	            credtime_answer(2147483647, -1, -35791394, -7, 0), 0},
 	stream_case{"ten_megabyte_line_without_line_end", TIMECRED_PATH,
 	            {.feed = {{"5 1 2"}, {std::string(mib, '\t'), 5}, {std::string(mib, ' '), 5}, {"3"}}},
 	            timecred_313, 0},
 	stream_case{"timecred_slow_pipe", TIMECRED_PATH, {.feed = slowly("5\n1\n2\n3\n")}, timecred_313, 0},
 	stream_case{"credtime_slow_pipe", CREDTIME_PATH, {.feed = slowly("313\n5\n")}, credtime_313, 0},
 	stream_case{"timecred_from_dev_null", TIMECRED_PATH, {.stdin_path = "/dev/null"},
-	            timecred_answer("0 Hours 0 Mins 0 Secs", "0"), 0},
+	            timecred_answer(0, 0, 0, 0), 0},
 	stream_case{"credtime_from_dev_null", CREDTIME_PATH, {.stdin_path = "/dev/null"},
-	            credtime_no_time("0: Rate: 0"), 1},
+	            credtime_no_time(0), 1},
 	stream_case{"timecred_into_closed_pipe", TIMECRED_PATH,
 	            {.input = "5 1 2 3\n", .stdout_broken_pipe = true}, "", 128 + SIGPIPE},
 	stream_case{"credtime_into_closed_pipe", CREDTIME_PATH,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // Runs a series of reads, 16-bit and 32-bit mixed, over arbitrary input
 // handed over in pieces, and checks each against the reading rules as a
 // plain scan over the whole input states them.
@@ -6,10 +7,12 @@
 // 16-bit), byte 2 how many bytes each refill brings (0: all), the rest is
 // what is typed.
 #include "console/console_dialogue.h"
+#include "memory_platform.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -58,11 +61,6 @@ outcome expected(const std::uint8_t *s, std::size_t n, std::size_t at)
 	return {true, static_cast<std::int32_t>(negative ? ~low + 1 : low), i};
 }
 
-std::size_t unread(const console::dialogue &con)
-{
-	return static_cast<std::size_t>((con.end - con.next) + (con.rest_end - con.rest));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -75,7 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	const std::size_t n = size - 3;
 
 	static console::dialogue con;
-	console::open_memory(con, typed, n, piece);
+	memory_platform::open(con,
+	                      {.input = std::string_view(reinterpret_cast<const char *>(typed), n),
+	                       .read_piece = piece});
 	std::size_t at = 0;
 	bool stuck = false; // a read failed on a byte that is neither white space nor a sign
 	for (int r = 0; r < 16; ++r) {
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		} else {
 			read = console::read_int32(con, value);
 		}
-		const std::size_t end = n - unread(con);
+		const std::size_t end = n - memory_platform::unread(con).size();
 		const outcome want = expected(typed, n, at);
 
 		check(read == want.read, "wrong outcome", r);

@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: ISC
+#include "memory_platform.h"
+
+#include "console/platform.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+memory_platform::setup state;
+std::size_t served = 0; // bytes of the input handed over so far
+std::size_t read_calls = 0;
+std::size_t write_calls = 0;
+std::string output;
+std::string error_output;
+
+// The fault planned for this call, if any: -1 or 0 to return, errno set.
+bool misbehave(const std::vector<memory_platform::fault> &faults, std::size_t call, long &result)
+{
+	for (const memory_platform::fault &f : faults) {
+		if (f.call == call) {
+			errno = f.error;
+			result = f.error == 0 ? 0 : -1;
+			return true;
+		}
+	}
+	return false;
+}
+
+std::size_t at_most(std::size_t len, std::size_t piece)
+{
+	return piece == 0 ? len : std::min(len, piece);
+}
+
+} // namespace
+
+namespace console::platform {
+
+long read_some(int fd, unsigned char *bytes, std::size_t len)
+{
+	if (fd != standard_input) {
+		errno = EBADF;
+		return -1;
+	}
+	long result = 0;
+	if (misbehave(state.read_faults, read_calls++, result))
+		return result;
+	const std::size_t n = at_most(std::min(len, state.input.size() - served), state.read_piece);
+	std::memcpy(bytes, state.input.data() + served, n);
+	served += n;
+	return static_cast<long>(n);
+}
+
+long write_some(int fd, const char *bytes, std::size_t len)
+{
+	if (fd == standard_error) {
+		error_output.append(bytes, len);
+		return static_cast<long>(len);
+	}
+	if (fd != standard_output) {
+		errno = EBADF;
+		return -1;
+	}
+	long result = 0;
+	if (misbehave(state.write_faults, write_calls++, result))
+		return result;
+	const std::size_t n = at_most(len, state.write_piece);
+	output.append(bytes, n);
+	return static_cast<long>(n);
+}
+
+// Memory is no console: nothing to blank.
+const char *clear_screen(int /*fd*/)
+{
+	return "";
+}
+
+} // namespace console::platform
+
+namespace memory_platform {
+
+void open(console::dialogue &con, const setup &s)
+{
+	state = s;
+	served = 0;
+	read_calls = 0;
+	write_calls = 0;
+	output.clear();
+	error_output.clear();
+	console::open_standard(con);
+}
+
+std::string_view written()
+{
+	return output;
+}
+
+std::string_view errors()
+{
+	return error_output;
+}
+
+std::string unread(const console::dialogue &con)
+{
+	return std::string(console::input_at_hand(con)) + std::string(state.input.substr(served));
+}
+
+std::size_t reads()
+{
+	return read_calls;
+}
+
+std::size_t writes()
+{
+	return write_calls;
+}
+
+} // namespace memory_platform

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Makes the Wine prefix that the Windows tests run in, with one Wine server
+# kept up for them all; or stops that server again.
+# usage: wine_prefix.sh start|stop PREFIX
+# Wine's own services start with the prefix, their output sent away: started
+# by a test instead, they would hold that test's output open and it would
+# never end.
+set -eu
+export WINEPREFIX="$2" WINEDEBUG=-all
+case $1 in
+start)
+	mkdir -p "$WINEPREFIX"
+	wineserver -p </dev/null >/dev/null 2>&1
+	wine wineboot --init </dev/null >/dev/null 2>&1
+	echo "Wine prefix ready: $WINEPREFIX"
+	;;
+stop)
+	wineserver -k </dev/null >/dev/null 2>&1 || true
+	;;
+esac
