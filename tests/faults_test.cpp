@@ -15,11 +15,12 @@ struct program {
 	const char *path;
 	std::string_view first_prompt;
 	const char *replies;
+	std::string questions; // all of them, as written before the answer
 };
 
 const program programs[] = {
-    {"timecred", TIMECRED_PATH, timecred_questions[0], "5 1 2 3\n"},
-    {"credtime", CREDTIME_PATH, credtime_questions[0], "313 5\n"},
+    {"timecred", TIMECRED_PATH, timecred_questions[0], "5 1 2 3\n", joined(timecred_questions)},
+    {"credtime", CREDTIME_PATH, credtime_questions[0], "313 5\n", joined(credtime_questions)},
 };
 
 struct fault {
@@ -30,11 +31,19 @@ struct fault {
 	const char *reason;
 };
 
+// Output that fails leaves the input unread: the first write comes before
+// the first read.
 const fault faults[] = {
     {"output_full", {.stdout_path = "/dev/full"}, false, "write", "No space left on device"},
     {"output_closed", {.close_stdout = true}, false, "write", "Bad file descriptor"},
     {"input_a_directory", {.stdin_path = "/"}, true, "read", "Is a directory"},
     {"input_closed", {.close_stdin = true}, true, "read", "Bad file descriptor"},
+    // Reported, not waited on: the program would spin on it.
+    {"input_empty_nonblocking_pipe",
+     {.stdin_empty_nonblocking_pipe = true},
+     true,
+     "read",
+     "Resource temporarily unavailable"},
 };
 
 std::ostream &operator<<(std::ostream &os, const program &p)
@@ -54,13 +63,37 @@ TEST_P(Faults, AreReportedWithStatusOne)
 	const program &prog = std::get<0>(GetParam());
 	const fault &f = std::get<1>(GetParam());
 	run_setup setup = f.setup;
-	if (setup.stdin_path == nullptr && !setup.close_stdin)
+	const bool own_input = setup.stdin_path == nullptr && !setup.close_stdin &&
+	                       !setup.stdin_empty_nonblocking_pipe;
+	if (own_input)
 		setup.input = prog.replies;
 	const run_result r = run_program(prog.path, setup);
 	EXPECT_EQ(r.out, f.prompts ? prog.first_prompt : "");
 	EXPECT_EQ(r.err, std::string(prog.name) + ": " + f.what + " error: " + f.reason + "\n");
 	EXPECT_EQ(r.status, 1);
+	if (own_input) {
+		EXPECT_EQ(r.consumed, 0U) << "input was read after the output had failed";
+	}
 }
+
+class LastWrite : public testing::TestWithParam<program> {};
+
+// Standard output a file that may grow to the questions and no further: only
+// the answer's own write fails, and that is no success either.
+TEST_P(LastWrite, FailingIsReportedWithStatusOne)
+{
+	const program &prog = GetParam();
+	const run_result r = run_program(
+	    prog.path, {.input = prog.replies, .stdout_file_limit = prog.questions.size()});
+	EXPECT_EQ(r.out, prog.questions);
+	EXPECT_EQ(r.err, std::string(prog.name) + ": write error: File too large\n");
+	EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, LastWrite, testing::ValuesIn(programs),
+                         [](const testing::TestParamInfo<program> &info) {
+	                         return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Broken, Faults,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(faults)),

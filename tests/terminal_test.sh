@@ -124,6 +124,24 @@ if [ -z "$wine" ]; then
 	}
 fi
 
+# The end of input is final: after Ctrl-D at the first question, every
+# later one is answered at once, and nobody is waited for again.  (A
+# Windows console ends its input with Ctrl-Z instead.)
+if [ -z "$wine" ]; then
+	start "$timecred"
+	wait_for 'Rate\?' && {
+		term send-keys -t t C-d
+		wait_for 'credits\.$' &&
+			expect_screen "
+What is your Credit Cunsumption Rate?
+How Many Hours Do You Wish to Give?
+How Many Mins Do You Wish to Give?
+How Many Secs Do You Wish to Give?
+ 0 Hours 0 Mins 0 Secs is 0 credits." "timecred: after Ctrl-D" &&
+			expect_exit 0 "timecred after Ctrl-D"
+	}
+fi
+
 # credtime likewise; its echo starts where the typed rate left the cursor.
 start "$credtime"
 wait_for 'Credits\?' && {

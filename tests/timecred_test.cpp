@@ -38,7 +38,11 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Timecred, testing::Values(
 	dialogue_case{"plus_then_minus", "+-5 1 2 3\n", timecred_answer(-5, 1, 2, 2)},
 	dialogue_case{"two_minus_signs", "--5 1 2 3\n", timecred_answer(-5, 1, 2, 2)},
 	dialogue_case{"end_of_input_midway", "5 1", timecred_answer(1, 0, 0, 300)},
-	dialogue_case{"no_input", "", timecred_answer(0, 0, 0, 0)}
+	dialogue_case{"no_input", "", timecred_answer(0, 0, 0, 0)},
+	// 65537 bytes: the last reply is the only byte of the second read, and
+	// the end of input follows a full buffer of older bytes.
+	dialogue_case{"end_right_after_a_full_buffer", "59 1 2" + std::string(65530, ' ') + "3",
+	              timecred_answer(1, 2, 3, 3661)}
 ), [](const testing::TestParamInfo<dialogue_case> &info) { return std::string(info.param.name); });
 // clang-format on
 

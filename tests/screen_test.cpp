@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: ISC
+//
+// Whether the screen is blanked, byte for byte: standard output a real
+// (pseudo-)terminal, TERM as each case sets it.  A terminal that can take it
+// gets exactly ESC [ H ESC [ 2 J and then the first prompt; one that cannot,
+// and every file and pipe, gets the dialogue text alone.
+#include "expected_dialogue.h"
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+const std::string blank_screen = "\033[H\033[2J";
+
+struct program {
+	const char *name;
+	const char *path;
+	const char *replies;
+	std::string whole;
+};
+
+const program programs[] = {
+    {"timecred", TIMECRED_PATH, "5 1 2 3\n", timecred_answer(1, 2, 3, 313)},
+    {"credtime", CREDTIME_PATH, "313 5\n", credtime_answer(313, 5, 1, 2, 3)},
+};
+
+struct terminal_case {
+	const char *name;
+	const char *term; // "NAME=VALUE", or "NAME" to unset it
+	bool blanks;
+};
+
+const terminal_case terminals[] = {
+    {"term_unset", "TERM", false},
+    {"term_empty", "TERM=", false},
+    {"term_dumb", "TERM=dumb", false},
+    {"term_xterm", "TERM=xterm", true},
+    {"term_ansi", "TERM=ansi", true},
+    {"term_vt100", "TERM=vt100", true},
+    {"term_not_ascii", "TERM=\xc3\xa9\xff", true},
+    {"term_dumb_in_longer_name", "TERM=dumber", true},
+};
+
+std::ostream &operator<<(std::ostream &os, const program &p)
+{
+	return os << p.name;
+}
+
+std::ostream &operator<<(std::ostream &os, const terminal_case &t)
+{
+	return os << t.name;
+}
+
+class Screen : public testing::TestWithParam<std::tuple<program, terminal_case>> {};
+
+TEST_P(Screen, IsBlankedOnlyWhereItCanBe)
+{
+	const program &prog = std::get<0>(GetParam());
+	const terminal_case &t = std::get<1>(GetParam());
+	const run_result r = run_program(
+	    prog.path, {.input = prog.replies, .stdout_terminal = true, .environment = {t.term}});
+	EXPECT_EQ(r.out, (t.blanks ? blank_screen : "") + prog.whole);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.status, 0);
+}
+
+// A file is never blanked, whatever TERM says.
+TEST_P(Screen, FilesAreNeverBlanked)
+{
+	const program &prog = std::get<0>(GetParam());
+	const terminal_case &t = std::get<1>(GetParam());
+	const run_result r =
+	    run_program(prog.path, {.input = prog.replies, .environment = {t.term}});
+	EXPECT_EQ(r.out, prog.whole);
+	EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, Screen, testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(terminals)),
+    [](const testing::TestParamInfo<std::tuple<program, terminal_case>> &info) {
+	    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+} // namespace
