@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 /* Writes COUNT blanks to standard output, then REPLY: a large input made as
  * fast as a pipe can take it, so the reader is what gets measured. */
 #include <stdio.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: ISC
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (POSIX threads),
 # and running what was built under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

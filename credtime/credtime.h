@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 #ifndef CREDTIME_H
 #define CREDTIME_H
 

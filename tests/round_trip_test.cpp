@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 // Time to credits and back again gives the time that was put in, for every
 // time whose minutes are under 60 and whose seconds are under the rate.
 #include "credtime/credtime.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: ISC
 # Makes the Wine prefix that the Windows tests run in, with one Wine server
 # kept up for them all; or stops that server again.
 # usage: wine_prefix.sh start|stop PREFIX

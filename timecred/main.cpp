@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 #include "timecred/timecred.h"
 
 // Static, not on the stack: the dialogue carries its buffers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: ISC
 #ifndef TIMECRED_H
 #define TIMECRED_H
 

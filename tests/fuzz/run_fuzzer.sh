@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: ISC
 # Runs one fuzzer for a bounded time from its seed corpus, which it leaves
 # as it is.  A finding fails, with the input that reproduces it shown.
 # usage: run_fuzzer.sh FUZZER SEEDS SECONDS
