@@ -199,7 +199,7 @@ void set_environment(const std::vector<std::string> &changes)
 	for (const std::string &word : words)
 		argv.push_back(const_cast<char *>(word.c_str()));
 	argv.push_back(nullptr);
-	execv(argv[0], argv.data());
+	execvp(argv[0], argv.data());
 	_exit(127);
 }
 

@@ -2,15 +2,24 @@
 # SPDX-License-Identifier: ISC
 # What a person sees: runs the programs in a real 80x24 terminal (tmux) over
 # a screen full of old text, types at their prompts, and reads the screen.
-# usage: terminal_test.sh [--wine] TIMECRED CREDTIME
-# With --wine the programs are Windows programs, run in Wine's console.
+# usage: terminal_test.sh [--wine | --emulator WORDS] TIMECRED CREDTIME
+# With --wine the programs are Windows programs, run in Wine's console; with
+# --emulator they run through the emulator that WORDS name (a cross build's,
+# its words separated by semicolons or blanks; empty for none).
 # Exits 77 (skipped) only when tmux (or, with --wine, wine) is absent.
 set -u
 wine=
-if [ "${1-}" = --wine ]; then
+emulator=
+case ${1-} in
+--wine)
 	wine=wine
 	shift
-fi
+	;;
+--emulator)
+	emulator=$(printf '%s' "$2" | tr ';' ' ')
+	shift 2
+	;;
+esac
 for tool in tmux $wine; do
 	command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found: skipped"; exit 77; }
 done
@@ -62,7 +71,7 @@ start() { # PROGRAM [NAME=VALUE]
 			"$(windows_path "$1")" >"$dir/run.bat"
 		run="WINEDEBUG=-all wine cmd /c '$(windows_path "$dir/run.bat")'"
 	else
-		run="seq 1 100; read go; ${2:+env $2} '$1'"
+		run="seq 1 100; read go; ${2:+env $2} $emulator '$1'"
 	fi
 	term new-session -d -s t -x 80 -y 24 \
 		"$run; echo \$? >'$dir/status.new'; mv '$dir/status.new' '$dir/status'; exec sleep 600"
