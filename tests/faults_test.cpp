@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: ISC
 // Standard input or output that fails is reported, never taken for success.
-#include "expected_dialogue.h"
+#include "programs.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +9,6 @@
 #include <tuple>
 
 namespace {
-
-struct program {
-	const char *name;
-	const char *path;
-	std::string_view first_prompt;
-	const char *replies;
-	std::string questions; // all of them, as written before the answer
-};
-
-const program programs[] = {
-    {"timecred", TIMECRED_PATH, timecred_questions[0], "5 1 2 3\n", joined(timecred_questions)},
-    {"credtime", CREDTIME_PATH, credtime_questions[0], "313 5\n", joined(credtime_questions)},
-};
 
 struct fault {
 	const char *name;
@@ -45,11 +32,6 @@ const fault faults[] = {
      "read",
      "Resource temporarily unavailable"},
 };
-
-std::ostream &operator<<(std::ostream &os, const program &p)
-{
-	return os << p.name;
-}
 
 std::ostream &operator<<(std::ostream &os, const fault &f)
 {
@@ -97,9 +79,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, LastWrite, testing::ValuesIn(programs),
 
 INSTANTIATE_TEST_SUITE_P(Broken, Faults,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(faults)),
-                         [](const testing::TestParamInfo<std::tuple<program, fault>> &info) {
-	                         return std::string(std::get<0>(info.param).name) + "_" +
-	                                std::get<1>(info.param).name;
-                         });
+                         program_and_row<fault>);
 
 } // namespace

@@ -4,7 +4,7 @@
 // (pseudo-)terminal, TERM as each case sets it.  A terminal that can take it
 // gets exactly ESC [ H ESC [ 2 J and then the first prompt; one that cannot,
 // and every file and pipe, gets the dialogue text alone.
-#include "expected_dialogue.h"
+#include "programs.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +15,6 @@
 namespace {
 
 const std::string blank_screen = "\033[H\033[2J";
-
-struct program {
-	const char *name;
-	const char *path;
-	const char *replies;
-	std::string whole;
-};
-
-const program programs[] = {
-    {"timecred", TIMECRED_PATH, "5 1 2 3\n", timecred_answer(1, 2, 3, 313)},
-    {"credtime", CREDTIME_PATH, "313 5\n", credtime_answer(313, 5, 1, 2, 3)},
-};
 
 struct terminal_case {
 	const char *name;
@@ -44,11 +32,6 @@ const terminal_case terminals[] = {
     {"term_not_ascii", "TERM=\xc3\xa9\xff", true},
     {"term_dumb_in_longer_name", "TERM=dumber", true},
 };
-
-std::ostream &operator<<(std::ostream &os, const program &p)
-{
-	return os << p.name;
-}
 
 std::ostream &operator<<(std::ostream &os, const terminal_case &t)
 {

@@ -6,8 +6,8 @@
 // write that takes part of its bytes, or none, is neither lost nor taken
 // for success.
 #include "credtime/credtime.h"
-#include "expected_dialogue.h"
 #include "memory_platform.h"
+#include "programs.h"
 #include "timecred/timecred.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +20,11 @@
 
 namespace {
 
-struct program {
-	const char *name;
-	int (*dialogue)(console::dialogue &);
-	const char *replies;
-	std::string whole; // the output when all goes well
-	std::string_view first_prompt;
-};
-
-const program programs[] = {
-    {"timecred", timecred, "5 1 2 3\n", timecred_answer(1, 2, 3, 313), timecred_questions[0]},
-    {"credtime", credtime, "313 5\n", credtime_answer(313, 5, 1, 2, 3), credtime_questions[0]},
-};
+// The dialogue that a program runs.
+int run_dialogue(const program &prog, console::dialogue &con)
+{
+	return std::string_view(prog.name) == "timecred" ? timecred(con) : credtime(con);
+}
 
 enum class shown { whole, first_prompt, nothing };
 
@@ -79,11 +72,6 @@ const call_case cases[] = {
     {"write_three_bytes_at_a_time", {.write_piece = 3}, shown::whole, nullptr, 0, 1, any},
 };
 
-std::ostream &operator<<(std::ostream &os, const program &p)
-{
-	return os << p.name;
-}
-
 std::ostream &operator<<(std::ostream &os, const call_case &c)
 {
 	return os << c.name;
@@ -99,7 +87,7 @@ TEST_P(SystemCalls, AreNeitherLostNorRetriedOnError)
 	memory_platform::setup calls = c.calls;
 	calls.input = prog.replies;
 	memory_platform::open(con, calls);
-	const int status = prog.dialogue(con);
+	const int status = run_dialogue(prog, con);
 
 	switch (c.output) {
 	case shown::whole:
@@ -131,9 +119,6 @@ TEST_P(SystemCalls, AreNeitherLostNorRetriedOnError)
 
 INSTANTIATE_TEST_SUITE_P(Misbehaving, SystemCalls,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(cases)),
-                         [](const testing::TestParamInfo<std::tuple<program, call_case>> &info) {
-	                         return std::string(std::get<0>(info.param).name) + "_" +
-	                                std::get<1>(info.param).name;
-                         });
+                         program_and_row<call_case>);
 
 } // namespace
