@@ -28,10 +28,10 @@ bool all_space(std::uint64_t word)
 	constexpr std::uint64_t high = 0x80 * ones;
 	if ((word & high) != 0)
 		return false;
-	const std::uint64_t from_tab = word + (0x80 - '\t') * ones;  // high bit: byte >= '\t'
-	const std::uint64_t to_return = ('\r' + 0x80) * ones - word; // high bit: byte <= '\r'
-	const std::uint64_t not_blank =
-	    (word ^ (' ' * ones)) + 0x7f * ones; // high bit: byte != ' '
+	// In each byte's high bit: byte >= '\t', byte <= '\r', byte != ' '.
+	const std::uint64_t from_tab = word + (0x80 - '\t') * ones;
+	const std::uint64_t to_return = ('\r' + 0x80) * ones - word;
+	const std::uint64_t not_blank = (word ^ (' ' * ones)) + 0x7f * ones;
 	return (((from_tab & to_return) | ~not_blank) & high) == high;
 }
 
