@@ -247,7 +247,7 @@ void write_text_values(dialogue &con, const char *text, const std::int64_t *valu
 {
 	std::size_t used = 0;
 	for (const char *p = text; *p != '\0';) {
-		const std::size_t len = *p == '%' && used < count ? placeholder_at(p) : 0;
+		const std::size_t len = used < count ? placeholder_at(p) : 0;
 		if (len != 0) {
 			write_decimal(con, values[used++]);
 			p += len;
