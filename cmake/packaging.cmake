@@ -1,11 +1,19 @@
 # SPDX-License-Identifier: ISC
 # What is installed, and the packages made of it: a Debian package on Linux,
 # a zip on Windows.
+#
+# A plain install (cmake --install) puts the programs and their manual pages
+# in place, and nothing else: each distribution ships the licence and the
+# release notes its own way.  The forms that Debian wants (compressed pages,
+# its copyright file, a changelog) are a component of their own that only our
+# own package installs.  Every install keeps a record of what it put where,
+# for the uninstall target.
 
 set(TIMECRED_MAINTAINER "timecred maintainers <maintainers@timecred.invalid>"
     CACHE STRING "Maintainer of the Debian package")
 
 # The newest entry of NEWS is the release being built.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/NEWS)
 file(READ ${PROJECT_SOURCE_DIR}/NEWS news)
 if(NOT news MATCHES "\ntimecred \\(([^)]*)\\)")
   message(FATAL_ERROR "NEWS: no entry of the form 'timecred (VERSION) ...'")
@@ -17,66 +25,56 @@ include(GNUInstallDirs)
 set(CPACK_PACKAGE_NAME timecred)
 set(CPACK_STRIP_FILES ON)
 
+# The record starts before anything is installed, to tell the folders that
+# the install makes from those that were there.
+if(WIN32)
+  set(install_folders .)
+else()
+  set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+set(record_file ${PROJECT_BINARY_DIR}/install_record.txt)
+set(record_script ${PROJECT_SOURCE_DIR}/cmake/install_record.cmake)
+install(CODE "set(record_file [[${record_file}]])
+set(record_folders [[${install_folders}]])
+set(record_step begin)
+include([[${record_script}]])" COMPONENT record)
+
 if(WIN32)
   # Everything side by side in one folder, the texts named so that a double
-  # click opens them.
-  install(TARGETS ${programs} RUNTIME DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION . RENAME README.txt)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+  # click opens them, with the line ends that Windows' editors expect.
+  file(READ ${PROJECT_SOURCE_DIR}/cmake/windows-README.txt readme)
+  string(REPLACE "\n" "\r\n" readme "${readme}")
+  file(WRITE ${PROJECT_BINARY_DIR}/README.txt "${readme}")
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+  string(REPLACE "\n" "\r\n" licence "${licence}")
+  file(WRITE ${PROJECT_BINARY_DIR}/LICENSE.txt "${licence}")
+  install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT programs)
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .
+          COMPONENT documents)
+  set(package_components programs documents)
+else()
+  install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
+  foreach(program IN LISTS programs)
+    install(FILES man/${program}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT documents)
+  endforeach()
+  include(cmake/debian_package.cmake)
+  set(package_components programs debian)
+endif()
+
+install(CODE "set(record_step end)
+include([[${record_script}]])" COMPONENT record)
+
+add_custom_target(uninstall
+                  COMMAND ${CMAKE_COMMAND} -DRECORD=${record_file} -P ${PROJECT_SOURCE_DIR}/cmake/uninstall.cmake
+                  VERBATIM)
+
+# A package holds its own components only: never the record of an install.
+set(CPACK_INSTALL_CMAKE_PROJECTS "")
+foreach(component IN LISTS package_components)
+  list(APPEND CPACK_INSTALL_CMAKE_PROJECTS ${PROJECT_BINARY_DIR} ${PROJECT_NAME} ${component} /)
+endforeach()
+if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win64)
-  include(CPack)
-  return()
 endif()
-
-install(TARGETS ${programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-# As Debian strips its packages' programs: without the compilers' names and
-# versions, which no program needs.
-if(CMAKE_OBJCOPY)
-  foreach(program IN LISTS programs)
-    add_custom_command(TARGET ${program} POST_BUILD
-                       COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:${program}>
-                       VERBATIM)
-  endforeach()
-endif()
-
-# Manual pages compressed, as Debian installs them; -n keeps the build's time
-# out.  The package's copyright and changelog go beside them.
-set(docs ${PROJECT_BINARY_DIR}/doc)
-foreach(program IN LISTS programs)
-  set(page ${PROJECT_BINARY_DIR}/man/${program}.1.gz)
-  add_custom_command(OUTPUT ${page}
-                     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/man/${program}.1 man/${program}.1
-                     COMMAND gzip -9nf man/${program}.1
-                     DEPENDS man/${program}.1
-                     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-                     VERBATIM)
-  list(APPEND manual_pages ${page})
-endforeach()
-add_custom_command(OUTPUT ${docs}/copyright ${docs}/changelog.gz
-                   COMMAND ${CMAKE_COMMAND} -E make_directory ${docs}
-                   COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DDIR=${docs}
-                           -DMAINTAINER=${TIMECRED_MAINTAINER} -P ${PROJECT_SOURCE_DIR}/cmake/debian_docs.cmake
-                   COMMAND gzip -9nf ${docs}/changelog
-                   DEPENDS LICENSE NEWS cmake/debian_docs.cmake
-                   VERBATIM)
-add_custom_target(documents ALL DEPENDS ${manual_pages} ${docs}/copyright ${docs}/changelog.gz)
-install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${docs}/copyright ${docs}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_CONTACT ${TIMECRED_MAINTAINER})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert a time allowance into credits and back")
-set(CPACK_PACKAGE_DESCRIPTION "Two small console programs for a rate counted in credits per minute.
-timecred asks for the rate and a time in hours, minutes and seconds, and
-prints the credits that time is worth; credtime asks for credits and the
-rate, and prints the hours, minutes and left-over credits they last.
-Both read their replies from a terminal or a pipe.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TIMECRED_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
