@@ -63,9 +63,10 @@ void flush(dialogue &con)
 	for (std::size_t done = 0; done < con.out_len && !is_over(con);) {
 		const long n =
 		    platform::write_some(con.out_fd, con.out_buf + done, con.out_len - done);
-		if (n > 0)
+		if (n > 0) {
 			done += static_cast<std::size_t>(n);
-		else if (n == 0) // taking nothing, it would be retried for ever
+			con.mid_line = con.out_buf[done - 1] != '\n';
+		} else if (n == 0) // taking nothing, it would be retried for ever
 			con.write_errno = EIO;
 		else if (errno != EINTR)
 			con.write_errno = errno;
@@ -161,16 +162,6 @@ bool read_value(dialogue &con, std::int32_t &value)
 	return true;
 }
 
-// Whether p starts a placeholder: "%d" or "%ld"; returns its length, or 0.
-std::size_t placeholder_at(const char *p)
-{
-	if (p[0] != '%')
-		return 0;
-	if (p[1] == 'd')
-		return 2;
-	return p[1] == 'l' && p[2] == 'd' ? 3 : 0;
-}
-
 void write_decimal(dialogue &con, std::int64_t value)
 {
 	char text[24];
@@ -189,11 +180,15 @@ void write_decimal(dialogue &con, std::int64_t value)
 		put(con, *p++);
 }
 
-// Writes "PROGRAM: WHAT error: REASON" on standard error in one piece.
-void report(const char *program, const char *what, int error)
+// Writes "PROGRAM: WHAT error: REASON" on standard error in one piece, at
+// most 512 bytes with its line end.  On the screen that the dialogue writes
+// to, it starts a line of its own.
+void report(const dialogue &con, const char *program, const char *what, int error)
 {
 	char line[512];
 	std::size_t len = 0;
+	if (con.mid_line && platform::same_terminal(platform::standard_error, con.out_fd))
+		line[len++] = '\n';
 	const char *const parts[] = {program, ": ", what, " error: ", std::strerror(error)};
 	for (const char *part : parts) {
 		for (const char *c = part; *c != '\0' && len < sizeof line - 1; ++c)
@@ -213,6 +208,7 @@ void open_standard(dialogue &con)
 	con.read_errno = 0;
 	con.out_fd = platform::standard_output;
 	con.out_len = 0;
+	con.mid_line = false;
 	con.write_errno = 0;
 }
 
@@ -223,23 +219,8 @@ void clear_screen(dialogue &con)
 	flush(con);
 	if (is_over(con))
 		return;
-	const char *const bytes = platform::clear_screen(con.out_fd);
-	write_bytes(con, bytes, std::strlen(bytes));
-}
-
-void write_bytes(dialogue &con, const char *bytes, std::size_t len)
-{
-	for (std::size_t i = 0; i < len; ++i)
-		put(con, bytes[i]);
-}
-
-std::size_t placeholders(const char *text)
-{
-	std::size_t count = 0;
-	for (const char *p = text; *p != '\0'; ++p)
-		if (placeholder_at(p) != 0)
-			++count;
-	return count;
+	for (const char *c = platform::clear_screen(con.out_fd); *c != '\0'; ++c)
+		put(con, *c);
 }
 
 void write_text_values(dialogue &con, const char *text, const std::int64_t *values,
@@ -267,26 +248,21 @@ bool read_int16(dialogue &con, std::int16_t &field)
 	std::int32_t value = 0;
 	if (!read_value(con, value))
 		return false;
-	field = static_cast<std::int16_t>(
-	    static_cast<std::uint16_t>(static_cast<std::uint32_t>(value)));
+	// C++20 defines this conversion modulo 2^16: the low 16 bits, taken
+	// as two's complement.
+	field = static_cast<std::int16_t>(value);
 	return true;
-}
-
-std::string_view input_at_hand(const dialogue &con)
-{
-	return {reinterpret_cast<const char *>(con.next),
-	        static_cast<std::size_t>(con.end - con.next)};
 }
 
 bool close_dialogue(dialogue &con, const char *program)
 {
 	flush(con);
 	if (con.read_errno != 0) {
-		report(program, "read", con.read_errno);
+		report(con, program, "read", con.read_errno);
 		return false;
 	}
 	if (con.write_errno != 0) {
-		report(program, "write", con.write_errno);
+		report(con, program, "write", con.write_errno);
 		return false;
 	}
 	return true;

@@ -15,11 +15,10 @@
 #ifndef CONSOLE_DIALOGUE_H
 #define CONSOLE_DIALOGUE_H
 
-#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <type_traits>
 
 namespace console {
 
@@ -31,6 +30,7 @@ struct dialogue {
 	int read_errno;            // non-zero once a read has failed
 	int out_fd;
 	std::size_t out_len;
+	bool mid_line;   // what was written last does not end a line
 	int write_errno; // non-zero once a write has failed
 	unsigned char in_buf[65536];
 	char out_buf[4096];
@@ -44,23 +44,59 @@ void open_standard(dialogue &con);
 // Whatever was written before goes out first.
 void clear_screen(dialogue &con);
 
-// Writes len bytes unchanged.
-void write_bytes(dialogue &con, const char *bytes, std::size_t len);
+// Whether p starts a placeholder, "%d" or "%ld": its length, or 0.
+constexpr std::size_t placeholder_at(const char *p)
+{
+	if (p[0] != '%')
+		return 0;
+	if (p[1] == 'd')
+		return 2;
+	return p[1] == 'l' && p[2] == 'd' ? 3 : 0;
+}
 
-// The number of placeholders, "%d" or "%ld", in a message text.
-std::size_t placeholders(const char *text);
+// Values for the placeholders are integers; a bool or a character in their
+// place is a slip.
+template <typename T>
+concept text_value = std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char> &&
+                     !std::same_as<T, wchar_t> && !std::same_as<T, char8_t> &&
+                     !std::same_as<T, char16_t> && !std::same_as<T, char32_t>;
+
+namespace checks {
+// Never defined, and not constexpr: a text whose placeholders and values
+// differ in number calls it while being compiled, and the compiler names it.
+void the_text_has_not_one_placeholder_for_each_value();
+} // namespace checks
+
+// A message text checked while compiling, as std::format_string is: it must
+// hold exactly `values` placeholders.
+template <std::size_t values>
+struct message_text {
+	const char *text;
+
+	template <std::size_t size>
+	consteval message_text(const char (&literal)[size]) // NOLINT(google-explicit-constructor)
+	    : text(literal)
+	{
+		std::size_t count = 0;
+		for (std::size_t i = 0; i + 1 < size; ++i)
+			if (placeholder_at(literal + i) != 0)
+				++count;
+		if (count != values)
+			checks::the_text_has_not_one_placeholder_for_each_value();
+	}
+};
 
 // Writes a message text in which "%d" and "%ld" each stand for the next of
 // the values, in decimal.  A placeholder without a value stands as it is.
 void write_text_values(dialogue &con, const char *text, const std::int64_t *values,
                        std::size_t count);
 
-template <std::integral... Values>
-void write_text(dialogue &con, const char *text, Values... values)
+template <text_value... Values>
+void write_text(dialogue &con, std::type_identity_t<message_text<sizeof...(Values)>> text,
+                Values... values)
 {
-	assert(placeholders(text) == sizeof...(values) && "a value for each placeholder");
 	const std::int64_t list[sizeof...(values) + 1] = {static_cast<std::int64_t>(values)...};
-	write_text_values(con, text, list, sizeof...(values));
+	write_text_values(con, text.text, list, sizeof...(values));
 }
 
 // Read one integer reply.  True when a number was read and stored; false
@@ -68,12 +104,10 @@ void write_text(dialogue &con, const char *text, Values... values)
 bool read_int32(dialogue &con, std::int32_t &field);
 bool read_int16(dialogue &con, std::int16_t &field);
 
-// The input read so far but not yet consumed by a reply.
-std::string_view input_at_hand(const dialogue &con);
-
 // Writes out what is still buffered.  True when every read and write of the
 // dialogue succeeded; otherwise "PROGRAM: read error: REASON" or
-// "PROGRAM: write error: REASON" has been written to standard error.
+// "PROGRAM: write error: REASON" has been written to standard error, on a
+// line of its own.
 bool close_dialogue(dialogue &con, const char *program);
 
 } // namespace console

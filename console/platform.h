@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: ISC
 //
-// All that the console dialogue needs of its platform: moving bytes through
-// file descriptors, and blanking the screen behind one.  One file a
-// platform implements it; the tests bring one of their own that works in
-// memory.  Nothing here knows of the dialogue.
+// What the console dialogue needs from the system it runs on: reading and
+// writing bytes through file descriptors, blanking the screen, and telling
+// whether two descriptors lead to the same terminal.  Each platform has one
+// file that implements these; the tests bring their own, which works in
+// memory.  This header knows nothing of the dialogue.
 #ifndef CONSOLE_PLATFORM_H
 #define CONSOLE_PLATFORM_H
 
@@ -16,7 +17,8 @@ constexpr int standard_output = 1;
 constexpr int standard_error = 2;
 
 // As read(2) and write(2): the number of bytes moved, 0 at the end of
-// input, or -1 with errno set.
+// input, or -1 with errno set.  A descriptor that would block is waited on,
+// never reported.
 long read_some(int fd, unsigned char *bytes, std::size_t len);
 long write_some(int fd, const char *bytes, std::size_t len);
 
@@ -26,6 +28,10 @@ long write_some(int fd, const char *bytes, std::size_t len);
 // send through its one output path.  Returns "" when there is nothing to
 // write, and for files and pipes, which are never blanked.
 const char *clear_screen(int fd);
+
+// Whether both descriptors are one and the same terminal, so that what is
+// written to either shows on one screen.
+bool same_terminal(int fd, int other);
 
 } // namespace console::platform
 

@@ -1,20 +1,73 @@
 // SPDX-License-Identifier: ISC
 #include "console/platform.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace console::platform {
 
+namespace {
+
+// A descriptor in non-blocking mode (left so by another program, or set by
+// the writer of a pipe) is waited on until it is ready, as a blocking one
+// would be; its mode is shared with other processes, so it stays as it is.
+// False when the wait itself fails, with errno set.
+bool wait_until_ready(int fd, short events, bool &failed_before)
+{
+	pollfd p{fd, events, 0};
+	int n = 0;
+	while ((n = poll(&p, 1, -1)) < 0)
+		if (errno != EINTR)
+			return false;
+	if ((p.revents & POLLNVAL) != 0) {
+		errno = EBADF;
+		return false;
+	}
+	// A failed descriptor is tried once more, for the call to say why; if
+	// it would still block, there is no reason to be had but this.
+	if ((p.revents & POLLERR) != 0) {
+		if (failed_before) {
+			errno = EIO;
+			return false;
+		}
+		failed_before = true;
+	}
+	return true;
+}
+
+bool would_block()
+{
+	return errno == EAGAIN || errno == EWOULDBLOCK;
+}
+
+} // namespace
+
 long read_some(int fd, unsigned char *bytes, std::size_t len)
 {
-	return read(fd, bytes, len);
+	bool failed_before = false;
+	for (;;) {
+		const ssize_t n = read(fd, bytes, len);
+		if (n >= 0 || !would_block())
+			return n;
+		if (!wait_until_ready(fd, POLLIN, failed_before))
+			return -1;
+	}
 }
 
 long write_some(int fd, const char *bytes, std::size_t len)
 {
-	return write(fd, bytes, len);
+	bool failed_before = false;
+	for (;;) {
+		const ssize_t n = write(fd, bytes, len);
+		if (n >= 0 || !would_block())
+			return n;
+		if (!wait_until_ready(fd, POLLOUT, failed_before))
+			return -1;
+	}
 }
 
 // Home the cursor, then erase the whole display: every cell goes blank in the
@@ -28,6 +81,14 @@ const char *clear_screen(int fd)
 	if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0)
 		return "";
 	return "\033[H\033[2J";
+}
+
+bool same_terminal(int fd, int other)
+{
+	struct stat a {};
+	struct stat b {};
+	return isatty(fd) == 1 && isatty(other) == 1 && fstat(fd, &a) == 0 &&
+	       fstat(other, &b) == 0 && a.st_rdev == b.st_rdev;
 }
 
 } // namespace console::platform

@@ -24,10 +24,19 @@ long write_some(int fd, const char *bytes, std::size_t len)
 // attributes and the cursor goes to its top-left corner, through the console
 // itself: nothing passes through the output stream.  Output that is not a
 // console gets nothing.
-const char *clear_screen(int fd)
+namespace {
+
+HANDLE handle_of(int fd)
 {
 	// NOLINTNEXTLINE(performance-no-int-to-ptr): the C library hands handles over as integers
-	const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+	return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+}
+
+} // namespace
+
+const char *clear_screen(int fd)
+{
+	const HANDLE console = handle_of(fd);
 	CONSOLE_SCREEN_BUFFER_INFO info;
 	if (console == INVALID_HANDLE_VALUE || GetConsoleScreenBufferInfo(console, &info) == 0)
 		return "";
@@ -41,6 +50,15 @@ const char *clear_screen(int fd)
 	}
 	SetConsoleCursorPosition(console, COORD{window.Left, window.Top});
 	return "";
+}
+
+// A process has one console at most: two descriptors that both write to a
+// console screen show on the same one.
+bool same_terminal(int fd, int other)
+{
+	CONSOLE_SCREEN_BUFFER_INFO info;
+	return GetConsoleScreenBufferInfo(handle_of(fd), &info) != 0 &&
+	       GetConsoleScreenBufferInfo(handle_of(other), &info) != 0;
 }
 
 } // namespace console::platform

@@ -37,13 +37,14 @@ int credtime(console::dialogue &con)
 
 	// Both divisions would be by zero: say so, and fail, so that a script
 	// can tell that no time follows.
-	if (rate == 0) {
+	const bool answered = rate != 0;
+	if (answered) {
+		const time_span time = time_for(credits, rate);
+		write_text(con, tell_time, time.hours, time.minutes, time.seconds);
+	} else {
 		write_text(con, tell_no_rate);
-		close_dialogue(con, "credtime");
-		return 1;
 	}
-	const time_span time = time_for(credits, rate);
-	write_text(con, tell_time, time.hours, time.minutes, time.seconds);
 
-	return close_dialogue(con, "credtime") ? 0 : 1;
+	const bool all_went_well = close_dialogue(con, "credtime");
+	return answered && all_went_well ? 0 : 1;
 }

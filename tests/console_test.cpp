@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -162,7 +164,7 @@ TEST(Reading, FourRepliesOnOneLineAnswerInTurn)
 
 struct text_case {
 	const char *name;
-	const char *text;
+	std::string text; // may go on past its NUL: nothing there may be read
 	std::vector<std::int64_t> values;
 	std::string written;
 };
@@ -179,7 +181,7 @@ TEST_P(Writing, FillsPlaceholdersInOrder)
 	const text_case &c = GetParam();
 	static console::dialogue con;
 	memory_platform::open(con, {});
-	console::write_text_values(con, c.text, c.values.data(), c.values.size());
+	console::write_text_values(con, c.text.c_str(), c.values.data(), c.values.size());
 	EXPECT_TRUE(console::close_dialogue(con, "test"));
 	EXPECT_EQ(memory_platform::written(), c.written);
 }
@@ -193,7 +195,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, Writing, testing::Values(
 	text_case{"negative", "%d|%ld", {-32768, INT32_MIN}, "-32768|-2147483648"},
 	text_case{"widest", "%ld credits.\n\n", {INT64_MIN}, "-9223372036854775808 credits.\n\n"},
 	text_case{"other_percents_stand", "100% %x %l%", {}, "100% %x %l%"},
-	text_case{"placeholder_without_value_stands", "%d and %d", {7}, "7 and %d"}
+	text_case{"placeholder_without_value_stands", "%d and %d", {7}, "7 and %d"},
+	text_case{"look_alikes_take_no_value", "%ad %md %zd %l %lx %d", {7}, "%ad %md %zd %l %lx 7"},
+	text_case{"ending_in_percent", std::string("100%\0d %d", 9), {7}, "100%"},
+	text_case{"ending_in_percent_l", std::string("%d %l\0d %d", 10), {7, 8}, "7 %l"},
+	text_case{"ending_in_percent_ell_after_value", std::string("%l\0dd", 5), {7}, "%l"}
 ), [](const testing::TestParamInfo<text_case> &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -208,16 +214,6 @@ TEST(Writing, TypedValuesWidenWithTheirSigns)
 	EXPECT_EQ(memory_platform::written(), "-2 -313");
 }
 
-// The programs' own texts must each be given their values: a debug build
-// stops on a text whose placeholders and values differ in number.
-TEST(Writing, DebugBuildsStopOnAMissingValue)
-{
-	static console::dialogue con;
-	memory_platform::open(con, {});
-	EXPECT_DEBUG_DEATH(console::write_text(con, "%d and %ld", 7),
-	                   "a value for each placeholder");
-}
-
 // Output longer than the dialogue's buffer goes out in full, in order.
 TEST(Writing, OutputLongerThanTheBufferArrivesWhole)
 {
@@ -226,9 +222,179 @@ TEST(Writing, OutputLongerThanTheBufferArrivesWhole)
 	std::string big;
 	for (std::size_t i = 0; big.size() < 3 * sizeof con.out_buf + 5; ++i)
 		big += static_cast<char>('a' + i % 26);
-	console::write_bytes(con, big.data(), big.size());
+	console::write_text_values(con, big.c_str(), nullptr, 0);
 	EXPECT_TRUE(console::close_dialogue(con, "test"));
 	EXPECT_EQ(memory_platform::written(), big);
+}
+
+// Once a read or a write has failed, or the input has ended, every later
+// read reports no number and stores nothing, and reaches the platform no
+// more: neither to read nor to write what the prompts left in the buffer.
+struct promise_case {
+	const char *name;
+	memory_platform::setup calls;
+	std::vector<std::int32_t> stored; // the four fields after four prompts and reads
+	std::size_t reads;
+	std::size_t writes;
+	std::string written;
+	std::string errors;
+};
+
+std::ostream &operator<<(std::ostream &os, const promise_case &c)
+{
+	return os << c.name;
+}
+
+class Promises : public testing::TestWithParam<promise_case> {};
+
+TEST_P(Promises, HoldAfterAFailureAndAtTheEnd)
+{
+	const promise_case &c = GetParam();
+	static console::dialogue con;
+	memory_platform::open(con, c.calls);
+	std::vector<std::int32_t> stored;
+	for (int i = 0; i < 4; ++i) {
+		console::write_text(con, "?");
+		std::int16_t field = untouched;
+		const bool read = console::read_int16(con, field);
+		EXPECT_EQ(read, field != untouched) << "read " << i;
+		stored.push_back(field);
+	}
+	EXPECT_EQ(console::close_dialogue(con, "test"), c.errors.empty());
+	EXPECT_EQ(stored, c.stored);
+	EXPECT_EQ(memory_platform::reads(), c.reads);
+	EXPECT_EQ(memory_platform::writes(), c.writes);
+	EXPECT_EQ(memory_platform::written(), c.written);
+	EXPECT_EQ(memory_platform::errors(), c.errors);
+}
+
+const std::string read_failed = "test: read error: " + std::string(std::strerror(EIO)) + "\n";
+const std::string write_failed = "test: write error: " + std::string(std::strerror(EIO)) + "\n";
+constexpr std::int32_t u = untouched;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Dialogue, Promises, testing::Values(
+	promise_case{"read_fails_at_once", {.input = "12 34 56 78", .read_faults = {{0, EIO}}},
+	             {u, u, u, u}, 1, 1, "?", read_failed},
+	promise_case{"read_fails_amid_digits", {.input = "1234 5", .read_piece = 2, .read_faults = {{1, EIO}}},
+	             {u, u, u, u}, 2, 1, "?", read_failed},
+	promise_case{"read_fails_after_a_sign", {.input = "-5 6", .read_piece = 1, .read_faults = {{1, EIO}}},
+	             {u, u, u, u}, 2, 1, "?", read_failed},
+	promise_case{"read_fails_with_bytes_read_before", {.input = "12 34", .read_piece = 3, .read_faults = {{1, EIO}}},
+	             {12, u, u, u}, 2, 2, "??", read_failed},
+	promise_case{"write_fails_with_bytes_read_before", {.input = "12 34", .read_piece = 3, .write_faults = {{1, EIO}}},
+	             {12, u, u, u}, 1, 2, "?", write_failed},
+	promise_case{"write_fails_after_replies_at_hand", {.input = "12 34 56 ", .write_faults = {{1, EIO}}},
+	             {12, 34, 56, u}, 1, 2, "?", write_failed},
+	promise_case{"end_of_input_is_final", {.input = "7"},
+	             {7, u, u, u}, 2, 2, "????", ""},
+	promise_case{"end_of_input_at_once", {.input = ""},
+	             {u, u, u, u}, 1, 2, "????", ""}
+), [](const testing::TestParamInfo<promise_case> &info) { return std::string(info.param.name); });
+// clang-format on
+
+// A dialogue opened again starts with nothing at hand and nothing to write,
+// and no failure of its earlier run.
+TEST(Dialogue, OpenedAgainStartsEmpty)
+{
+	static console::dialogue con;
+	memory_platform::open(con, {.input = "12 34"});
+	std::int32_t field = untouched;
+	EXPECT_TRUE(console::read_int32(con, field));
+	console::write_text(con, "left over");
+
+	memory_platform::open(con, {.input = "5"});
+	EXPECT_TRUE(console::read_int32(con, field));
+	EXPECT_EQ(field, 5);
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+	EXPECT_EQ(memory_platform::written(), "");
+
+	memory_platform::open(con, {.input = "1", .read_faults = {{0, EIO}}});
+	EXPECT_FALSE(console::read_int32(con, field));
+	memory_platform::open(con, {.input = "6"});
+	EXPECT_TRUE(console::read_int32(con, field));
+	EXPECT_EQ(field, 6);
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+}
+
+// The report is one line of at most 512 bytes, its line end kept; the
+// program's name goes out as it is, whatever its bytes.
+TEST(Dialogue, ReportIsOneLineOfAtMost512Bytes)
+{
+	static console::dialogue con;
+	const std::string reason = ": read error: " + std::string(std::strerror(EIO));
+	for (const std::size_t length : {1U, 400U, 496U, 497U, 498U, 511U, 512U, 600U}) {
+		const std::string name(length, 'n');
+		memory_platform::open(con, {.read_faults = {{0, EIO}}});
+		std::int32_t field = untouched;
+		EXPECT_FALSE(console::read_int32(con, field));
+		EXPECT_FALSE(console::close_dialogue(con, name.c_str()));
+		const std::string whole = name + reason;
+		EXPECT_EQ(memory_platform::errors(), whole.substr(0, 511) + "\n")
+		    << "name of " << length;
+	}
+	memory_platform::open(con, {.read_faults = {{0, EIO}}});
+	std::int32_t field = untouched;
+	EXPECT_FALSE(console::read_int32(con, field));
+	EXPECT_FALSE(console::close_dialogue(con, "t\xc3\xadmecred \x80\xff"));
+	EXPECT_EQ(memory_platform::errors(), "t\xc3\xadmecred \x80\xff" + reason + "\n");
+}
+
+// On one screen with the output, the report starts a line of its own; in a
+// file or a pipe it stays as it is.
+TEST(Dialogue, ReportStartsALineOnTheScreenOfTheOutput)
+{
+	struct row {
+		bool one_terminal;
+		const char *prompt;
+		std::string errors;
+	};
+	const row rows[] = {
+	    {true, "? ", "\n" + read_failed},
+	    {true, "?\n", read_failed},
+	    {true, "", read_failed},
+	    {false, "? ", read_failed},
+	};
+	static console::dialogue con;
+	for (const row &r : rows) {
+		memory_platform::open(con,
+		                      {.read_faults = {{0, EIO}}, .one_terminal = r.one_terminal});
+		console::write_text_values(con, r.prompt, nullptr, 0);
+		std::int32_t field = untouched;
+		EXPECT_FALSE(console::read_int32(con, field));
+		EXPECT_FALSE(console::close_dialogue(con, "test"));
+		EXPECT_EQ(memory_platform::errors(), r.errors)
+		    << "prompt \"" << r.prompt << "\", one terminal: " << r.one_terminal;
+	}
+}
+
+// A byte that is not white space, followed by seven that are, at every
+// place of an eight-byte word: the word as a whole must not pass for white
+// space.
+TEST(Reading, NoWordWithOneOtherByteIsSkipped)
+{
+	const std::string spaces = " \t\n\v\f\r";
+	std::string others = {'\0', '\x7f', '\x80'};
+	for (char c = 'A'; c <= 'Z'; ++c)
+		others += {c, static_cast<char>(c - 'A' + 'a')};
+	static console::dialogue con;
+	for (const char other : others) {
+		for (const char space : spaces) {
+			for (std::size_t at = 0; at < 8; ++at) {
+				std::string reply(at, space);
+				reply += other;
+				reply += std::string(7, space) + "7";
+				memory_platform::open(con, {.input = reply});
+				std::int32_t field = untouched;
+				SCOPED_TRACE(testing::Message()
+				             << "byte " << int(static_cast<unsigned char>(other))
+				             << " at " << at << " among " << int(space));
+				EXPECT_FALSE(console::read_int32(con, field));
+				EXPECT_EQ(field, untouched);
+				EXPECT_EQ(memory_platform::unread(con), reply.substr(at));
+			}
+		}
+	}
 }
 
 } // namespace

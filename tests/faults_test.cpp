@@ -25,12 +25,6 @@ const fault faults[] = {
     {"output_closed", {.close_stdout = true}, false, "write", "Bad file descriptor"},
     {"input_a_directory", {.stdin_path = "/"}, true, "read", "Is a directory"},
     {"input_closed", {.close_stdin = true}, true, "read", "Bad file descriptor"},
-    // Reported, not waited on: the program would spin on it.
-    {"input_empty_nonblocking_pipe",
-     {.stdin_empty_nonblocking_pipe = true},
-     true,
-     "read",
-     "Resource temporarily unavailable"},
 };
 
 std::ostream &operator<<(std::ostream &os, const fault &f)
@@ -45,8 +39,7 @@ TEST_P(Faults, AreReportedWithStatusOne)
 	const program &prog = std::get<0>(GetParam());
 	const fault &f = std::get<1>(GetParam());
 	run_setup setup = f.setup;
-	const bool own_input = setup.stdin_path == nullptr && !setup.close_stdin &&
-	                       !setup.stdin_empty_nonblocking_pipe;
+	const bool own_input = setup.stdin_path == nullptr && !setup.close_stdin;
 	if (own_input)
 		setup.input = prog.replies;
 	const run_result r = run_program(prog.path, setup);
@@ -71,6 +64,27 @@ TEST_P(LastWrite, FailingIsReportedWithStatusOne)
 	EXPECT_EQ(r.err, std::string(prog.name) + ": write error: File too large\n");
 	EXPECT_EQ(r.status, 1);
 }
+
+class OnTheScreen : public testing::TestWithParam<program> {};
+
+// Standard error on the terminal of the output: the report does not stand
+// on the prompt's line, but on one of its own.
+TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
+{
+	const program &prog = GetParam();
+	const run_result r = run_program(prog.path, {.stdin_path = "/",
+	                                             .stdout_terminal = true,
+	                                             .stderr_is_stdout = true,
+	                                             .environment = {"TERM"}});
+	EXPECT_EQ(r.out, std::string(prog.first_prompt) + "\n" + prog.name +
+	                     ": read error: Is a directory\n");
+	EXPECT_EQ(r.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, OnTheScreen, testing::ValuesIn(programs),
+                         [](const testing::TestParamInfo<program> &info) {
+	                         return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Programs, LastWrite, testing::ValuesIn(programs),
                          [](const testing::TestParamInfo<program> &info) {

@@ -77,6 +77,12 @@ const char *clear_screen(int /*fd*/)
 	return "";
 }
 
+bool same_terminal(int fd, int other)
+{
+	const auto shown = [](int d) { return d == standard_output || d == standard_error; };
+	return state.one_terminal && shown(fd) && shown(other);
+}
+
 } // namespace console::platform
 
 namespace memory_platform {
@@ -104,7 +110,9 @@ std::string_view errors()
 
 std::string unread(const console::dialogue &con)
 {
-	return std::string(console::input_at_hand(con)) + std::string(state.input.substr(served));
+	const std::string at_hand(reinterpret_cast<const char *>(con.next),
+	                          static_cast<std::size_t>(con.end - con.next));
+	return at_hand + std::string(state.input.substr(served));
 }
 
 std::size_t reads()

@@ -30,12 +30,14 @@ struct setup {
 	std::size_t write_piece = 0; // most bytes one write takes; 0: all it is given
 	std::vector<fault> read_faults{};
 	std::vector<fault> write_faults{};
+	bool one_terminal = false; // standard output and standard error show on one screen
 };
 
 // Starts afresh as the setup says, and opens the dialogue on it.
 void open(console::dialogue &con, const setup &s);
 
-// What was written to standard output, and to standard error.
+// What was written to standard output, and to standard error.  Output
+// written before the dialogue was opened again is gone.
 std::string_view written();
 std::string_view errors();
 

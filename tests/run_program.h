@@ -25,16 +25,21 @@ struct feed_piece {
 // named.  A case that names two of either fails.
 struct run_setup {
 	std::string input{};
-	const char *stdin_path = nullptr;          // open this file as standard input
-	bool close_stdin = false;                  // start with standard input closed
-	std::vector<feed_piece> feed{};            // a pipe fed these from another process
-	bool stdin_empty_nonblocking_pipe = false; // a pipe that has nothing yet, set not to wait
+	const char *stdin_path = nullptr; // open this file as standard input
+	bool close_stdin = false;         // start with standard input closed
+	std::vector<feed_piece> feed{};   // a pipe fed these from another process
+	bool stdin_terminal = false;      // the feed typed into a pseudo-terminal instead
+	bool stdin_nonblocking = false;   // that pipe or terminal set not to wait
 
 	const char *stdout_path = nullptr; // open this file as standard output
 	bool close_stdout = false;         // start with standard output closed
 	bool stdout_broken_pipe = false;   // a pipe that nobody reads
 	bool stdout_terminal = false;      // a pseudo-terminal, captured as the bytes written
 	std::size_t stdout_file_limit = 0; // if set: the file may grow to this size and no further
+	int stdout_full_pipe_ms = 0;       // if set: a non-blocking pipe, full at the start and
+	                                   // read only after this many milliseconds
+	bool stdout_full_pipe_closed = false; // ... and then closed unread instead
+	bool stderr_is_stdout = false;        // standard error the same as standard output
 
 	std::vector<std::string> args{};        // arguments after the program's name
 	std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" unsets
@@ -45,6 +50,7 @@ struct run_result {
 	std::string err;
 	int status;           // the exit status, or 128 + the signal that ended it
 	std::size_t consumed; // how far the program read into the input bytes' file
+	long cpu_ms;          // the processor time that the program used, user and system
 };
 
 run_result run_program(const char *program, const run_setup &setup);

@@ -90,14 +90,28 @@ struct input_ends {
 	int kept = -1;
 };
 
+void set_nonblocking(int fd)
+{
+	fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
 input_ends open_stdin(const run_setup &setup)
 {
-	if (!setup.feed.empty() || setup.stdin_empty_nonblocking_pipe) {
+	if (setup.stdin_terminal) {
+		int controller = -1;
+		int terminal = -1;
+		if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
+			return {};
+		if (setup.stdin_nonblocking)
+			set_nonblocking(terminal);
+		return {terminal, controller};
+	}
+	if (!setup.feed.empty()) {
 		int ends[2];
 		if (pipe(ends) != 0)
 			return {};
-		if (setup.stdin_empty_nonblocking_pipe)
-			fcntl(ends[0], F_SETFL, fcntl(ends[0], F_GETFL) | O_NONBLOCK);
+		if (setup.stdin_nonblocking)
+			set_nonblocking(ends[0]);
 		return {ends[0], ends[1]};
 	}
 	if (setup.stdin_path != nullptr)
@@ -110,14 +124,27 @@ input_ends open_stdin(const run_setup &setup)
 	return {in, dup(in)};
 }
 
-// Standard output for the program, and what the test reads it from.
+// Standard output for the program, and what the test reads it from, after
+// the bytes that filled it before the program started.
 struct output_ends {
 	int program = -1;
 	int captured = -1;
+	std::size_t filled = 0;
 };
 
 output_ends open_stdout(const run_setup &setup)
 {
+	if (setup.stdout_full_pipe_ms != 0) {
+		int ends[2];
+		if (pipe(ends) != 0)
+			return {};
+		set_nonblocking(ends[1]);
+		std::size_t filled = 0;
+		const char bytes[4096] = {};
+		for (ssize_t n; (n = write(ends[1], bytes, sizeof bytes)) > 0;)
+			filled += static_cast<std::size_t>(n);
+		return {ends[1], ends[0], filled};
+	}
 	if (setup.stdout_broken_pipe) {
 		int ends[2];
 		if (pipe(ends) != 0)
@@ -185,7 +212,10 @@ void set_environment(const std::vector<std::string> &changes)
 	for (const int kept : {in.kept, out.captured})
 		if (kept >= 0)
 			close(kept);
-	place(err, STDERR_FILENO);
+	if (setup.stderr_is_stdout && out.program >= 0)
+		dup2(out.program, STDERR_FILENO);
+	else
+		place(err, STDERR_FILENO);
 	if (out.program >= 0)
 		place(out.program, STDOUT_FILENO);
 	else
@@ -216,11 +246,11 @@ int count(std::initializer_list<bool> named)
 run_result run_program(const char *program, const run_setup &setup)
 {
 	if (count({!setup.input.empty(), setup.stdin_path != nullptr, setup.close_stdin,
-	           !setup.feed.empty(), setup.stdin_empty_nonblocking_pipe}) > 1 ||
+	           !setup.feed.empty()}) > 1 ||
 	    count({setup.stdout_path != nullptr, setup.close_stdout, setup.stdout_broken_pipe,
-	           setup.stdout_terminal}) > 1) {
+	           setup.stdout_terminal, setup.stdout_full_pipe_ms != 0}) > 1) {
 		ADD_FAILURE() << "a case names more than one standard input or output";
-		return {"", "", -1, 0};
+		return {"", "", -1, 0, 0};
 	}
 	const std::vector<std::string> words = command_line(program, setup);
 	const input_ends in = open_stdin(setup);
@@ -233,7 +263,10 @@ run_result run_program(const char *program, const run_setup &setup)
 	pid_t feeder = -1;
 	if (!setup.feed.empty()) {
 		feeder = start_feeder(setup.feed, in.kept, in.program);
-		close(in.kept);
+		// A pipe ends when the feeder is done; a terminal is kept until
+		// the program is, as a terminal window would be.
+		if (!setup.stdin_terminal)
+			close(in.kept);
 	}
 	for (const int fd : {in.program, out.program})
 		if (fd >= 0)
@@ -244,20 +277,42 @@ run_result run_program(const char *program, const run_setup &setup)
 	// (EIO) comes once the program has closed it.
 	if (setup.stdout_terminal)
 		result.out = read_all(out.captured);
+	// A full pipe is read only after a while, or never.
+	if (setup.stdout_full_pipe_ms != 0) {
+		const timespec pause{setup.stdout_full_pipe_ms / 1000,
+		                     setup.stdout_full_pipe_ms % 1000 * 1000L * 1000L};
+		nanosleep(&pause, nullptr);
+		if (setup.stdout_full_pipe_closed) {
+			close(out.captured);
+		} else {
+			const std::string all = read_all(out.captured);
+			close(out.captured);
+			if (all.size() < out.filled || all.find_first_not_of('\0') < out.filled)
+				ADD_FAILURE()
+				    << "the bytes that filled the pipe did not come out first";
+			else
+				result.out = all.substr(out.filled);
+		}
+	}
 	int status = 0;
-	waitpid(pid, &status, 0);
+	rusage usage{};
+	wait4(pid, &status, 0, &usage);
+	result.cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
+	                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
 	if (feeder > 0)
 		waitpid(feeder, nullptr, 0);
+	if (setup.stdin_terminal && in.kept >= 0)
+		close(in.kept);
 
 	result.consumed = 0;
-	if (in.kept >= 0 && setup.feed.empty()) {
+	if (in.kept >= 0 && setup.feed.empty() && !setup.stdin_terminal) {
 		const off_t offset = lseek(in.kept, 0, SEEK_CUR); // -1 for a pipe
 		result.consumed = offset > 0 ? static_cast<std::size_t>(offset) : 0;
 		close(in.kept);
 	}
 	if (setup.stdout_terminal)
 		close(out.captured);
-	else if (out.captured >= 0)
+	else if (out.captured >= 0 && setup.stdout_full_pipe_ms == 0)
 		result.out = slurp(out.captured);
 	result.err = slurp(err);
 	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

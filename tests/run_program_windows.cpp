@@ -55,11 +55,12 @@ std::string quoted(const std::string &arg)
 run_result run_program(const char *program, const run_setup &setup)
 {
 	if (setup.stdin_path != nullptr || setup.close_stdin || !setup.feed.empty() ||
-	    setup.stdin_empty_nonblocking_pipe || setup.stdout_path != nullptr ||
+	    setup.stdin_terminal || setup.stdin_nonblocking || setup.stdout_path != nullptr ||
 	    setup.close_stdout || setup.stdout_broken_pipe || setup.stdout_terminal ||
-	    setup.stdout_file_limit != 0 || !setup.environment.empty()) {
+	    setup.stdout_file_limit != 0 || setup.stdout_full_pipe_ms != 0 ||
+	    setup.stdout_full_pipe_closed || setup.stderr_is_stdout || !setup.environment.empty()) {
 		ADD_FAILURE() << "the Windows runner takes only input bytes and arguments";
-		return {"", "", -1, 0};
+		return {"", "", -1, 0, 0};
 	}
 	const int in = scratch_file();
 	_write(in, setup.input.data(), static_cast<unsigned>(setup.input.size()));
@@ -88,7 +89,7 @@ run_result run_program(const char *program, const run_setup &setup)
 	}
 	const auto consumed = static_cast<std::size_t>(_lseek(in, 0, SEEK_CUR));
 	_close(in);
-	return {slurp(out), slurp(err), static_cast<int>(status), consumed};
+	return {slurp(out), slurp(err), static_cast<int>(status), consumed, 0};
 }
 
 std::string as_written(const std::string &text)

@@ -80,4 +80,43 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Streams, testing::Values(
 ), [](const testing::TestParamInfo<stream_case> &info) { return std::string(info.param.name); });
 // clang-format on
 
+// A stream in non-blocking mode, left so by another program or set by the
+// writer of a pipe, is waited on as any other: the program answers as soon
+// as the replies come, or the output drains, and uses next to no processor
+// time meanwhile.
+class Waits : public testing::TestWithParam<stream_case> {};
+
+TEST_P(Waits, AsForAnyStreamWithoutSpinning)
+{
+	const stream_case &c = GetParam();
+	const run_result r = run_program(c.program, c.setup);
+	EXPECT_EQ(r.out, c.output);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.status, c.status);
+	// Spinning through the half second would take most of it.
+	EXPECT_LT(r.cpu_ms, 200) << "processor time while waiting half a second";
+}
+
+const std::vector<feed_piece> half_a_second_later(const char *replies)
+{
+	return {{"", 1, 500}, {replies}};
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(NonBlocking, Waits, testing::Values(
+	stream_case{"pipe_answered_later", TIMECRED_PATH,
+	            {.feed = half_a_second_later("5 1 2 3\n"), .stdin_nonblocking = true}, timecred_313, 0},
+	stream_case{"pipe_closed_later_without_a_reply", CREDTIME_PATH,
+	            {.feed = {{"", 1, 500}}, .stdin_nonblocking = true}, credtime_no_time(0), 1},
+	stream_case{"terminal_answered_later", CREDTIME_PATH,
+	            {.feed = half_a_second_later("313 5\n"), .stdin_terminal = true, .stdin_nonblocking = true},
+	            credtime_313, 0},
+	stream_case{"output_pipe_full_for_a_while", TIMECRED_PATH,
+	            {.input = "5 1 2 3\n", .stdout_full_pipe_ms = 500}, timecred_313, 0},
+	stream_case{"output_pipe_full_then_closed", CREDTIME_PATH,
+	            {.input = "313 5\n", .stdout_full_pipe_ms = 500, .stdout_full_pipe_closed = true},
+	            "", 128 + SIGPIPE}
+), [](const testing::TestParamInfo<stream_case> &info) { return std::string(info.param.name); });
+// clang-format on
+
 } // namespace

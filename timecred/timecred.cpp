@@ -3,6 +3,8 @@
 
 namespace {
 
+// "Cunsumption" is the prompt's spelling as users have always seen it, and
+// scripts may match it: it stays.
 constexpr char ask_rate[] = "\nWhat is your Credit Cunsumption Rate? ";
 constexpr char ask_hours[] = "\nHow Many Hours Do You Wish to Give? ";
 constexpr char ask_minutes[] = "\nHow Many Mins Do You Wish to Give? ";
