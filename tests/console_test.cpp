@@ -251,6 +251,11 @@ TEST_P(Promises, HoldAfterAFailureAndAtTheEnd)
 {
 	const promise_case &c = GetParam();
 	static console::dialogue con;
+	// Digits left in the buffer by an earlier run: a read that went on
+	// after the failure would find them, and store them.
+	memory_platform::open(con, {.input = std::string(sizeof con.in_buf, '9')});
+	std::int32_t earlier = 0;
+	console::read_int32(con, earlier);
 	memory_platform::open(con, c.calls);
 	std::vector<std::int32_t> stored;
 	for (int i = 0; i < 4; ++i) {
@@ -286,6 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, Promises, testing::Values(
 	             {12, u, u, u}, 1, 2, "?", write_failed},
 	promise_case{"write_fails_after_replies_at_hand", {.input = "12 34 56 ", .write_faults = {{1, EIO}}},
 	             {12, 34, 56, u}, 1, 2, "?", write_failed},
+	promise_case{"read_fails_after_a_sign_over_old_digits", {.input = "5 -", .read_faults = {{1, EIO}}},
+	             {5, u, u, u}, 2, 2, "??", read_failed},
+	promise_case{"write_fails_after_a_sign_over_old_digits", {.input = "5 -", .write_faults = {{1, EIO}}},
+	             {5, u, u, u}, 1, 2, "?", write_failed},
 	promise_case{"end_of_input_is_final", {.input = "7"},
 	             {7, u, u, u}, 2, 2, "????", ""},
 	promise_case{"end_of_input_at_once", {.input = ""},
