@@ -37,7 +37,7 @@ HANDLE handle_of(int fd)
 const char *clear_screen(int fd)
 {
 	const HANDLE console = handle_of(fd);
-	CONSOLE_SCREEN_BUFFER_INFO info;
+	CONSOLE_SCREEN_BUFFER_INFO info{};
 	if (console == INVALID_HANDLE_VALUE || GetConsoleScreenBufferInfo(console, &info) == 0)
 		return "";
 	const SMALL_RECT window = info.srWindow;
@@ -56,7 +56,7 @@ const char *clear_screen(int fd)
 // console screen show on the same one.
 bool same_terminal(int fd, int other)
 {
-	CONSOLE_SCREEN_BUFFER_INFO info;
+	CONSOLE_SCREEN_BUFFER_INFO info{};
 	return GetConsoleScreenBufferInfo(handle_of(fd), &info) != 0 &&
 	       GetConsoleScreenBufferInfo(handle_of(other), &info) != 0;
 }

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: ISC
+//
+// The Windows console, cell by cell: fills every cell of the screen buffer
+// with a character in colours that are not the console's, runs a program,
+// and reads every cell back.  On a console, the visible window must be all
+// blank in the console's own colours but for the dialogue, which starts on
+// the window's second row; cells outside the window keep what they had.
+// With standard output in a file, nothing on the console may change, the
+// cursor included.  Runs in a real console (Wine's, in tmux).
+// usage: console_cells TIMECRED CREDTIME
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr WORD odd_colours = FOREGROUND_RED | FOREGROUND_INTENSITY | BACKGROUND_BLUE;
+constexpr char old_text = 'X';
+int failures = 0;
+
+void fail(const std::string &what)
+{
+	std::printf("FAIL: %s\n", what.c_str());
+	++failures;
+}
+
+CONSOLE_SCREEN_BUFFER_INFO info_of(HANDLE console)
+{
+	CONSOLE_SCREEN_BUFFER_INFO info{};
+	GetConsoleScreenBufferInfo(console, &info);
+	return info;
+}
+
+void fill_with_old_text(HANDLE console, COORD cursor)
+{
+	const CONSOLE_SCREEN_BUFFER_INFO info = info_of(console);
+	const auto cells = static_cast<DWORD>(info.dwSize.X * info.dwSize.Y);
+	DWORD done = 0;
+	FillConsoleOutputCharacterA(console, old_text, cells, COORD{0, 0}, &done);
+	FillConsoleOutputAttribute(console, odd_colours, cells, COORD{0, 0}, &done);
+	SetConsoleCursorPosition(console, cursor);
+}
+
+struct cell {
+	char c;
+	WORD colours;
+};
+
+std::vector<cell> cells_of(HANDLE console)
+{
+	const CONSOLE_SCREEN_BUFFER_INFO info = info_of(console);
+	const auto count = static_cast<DWORD>(info.dwSize.X * info.dwSize.Y);
+	std::string chars(count, '\0');
+	std::vector<WORD> colours(count);
+	DWORD done = 0;
+	ReadConsoleOutputCharacterA(console, chars.data(), count, COORD{0, 0}, &done);
+	ReadConsoleOutputAttribute(console, colours.data(), count, COORD{0, 0}, &done);
+	std::vector<cell> cells;
+	for (DWORD i = 0; i < count; ++i)
+		cells.push_back({chars[i], colours[i]});
+	return cells;
+}
+
+HANDLE inheritable(HANDLE h)
+{
+	SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+	return h;
+}
+
+// Runs the program with no input and the given standard output.
+void run(const char *program, HANDLE out)
+{
+	SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+	const HANDLE in = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+	                              &inherit, OPEN_EXISTING, 0, nullptr);
+	STARTUPINFOA startup{};
+	startup.cb = sizeof startup;
+	startup.dwFlags = STARTF_USESTDHANDLES;
+	startup.hStdInput = in;
+	startup.hStdOutput = inheritable(out);
+	startup.hStdError = out;
+	PROCESS_INFORMATION process{};
+	std::string command = std::string("\"") + program + "\"";
+	if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+	                   &startup, &process) == 0) {
+		fail(std::string("cannot start ") + program);
+		return;
+	}
+	WaitForSingleObject(process.hProcess, INFINITE);
+	CloseHandle(process.hProcess);
+	CloseHandle(process.hThread);
+	CloseHandle(in);
+}
+
+// The window blank but for the dialogue's rows, from its second row on, in
+// the console's colours; the cursor after the last of them.
+void blanked(HANDLE console, const char *program, const std::vector<std::string> &rows,
+             COORD cursor)
+{
+	const CONSOLE_SCREEN_BUFFER_INFO start = info_of(console);
+	const SMALL_RECT window = start.srWindow;
+	fill_with_old_text(console, COORD{7, 3});
+	run(program, console);
+	const std::vector<cell> cells = cells_of(console);
+	const SHORT width = start.dwSize.X;
+	int wrong = 0;
+	for (SHORT y = 0; y < start.dwSize.Y; ++y) {
+		for (SHORT x = 0; x < width; ++x) {
+			const cell &got = cells[static_cast<std::size_t>(y * width + x)];
+			const bool inside = x >= window.Left && x <= window.Right &&
+			                    y >= window.Top && y <= window.Bottom;
+			cell want{old_text, odd_colours};
+			if (inside) {
+				const auto row = static_cast<std::size_t>(y - window.Top);
+				const auto column = static_cast<std::size_t>(x - window.Left);
+				want = {' ', start.wAttributes};
+				if (row < rows.size() && column < rows[row].size())
+					want.c = rows[row][column];
+			}
+			if ((got.c != want.c || got.colours != want.colours) && wrong++ < 5)
+				fail(std::string(program) + ": cell " + std::to_string(x) + "," +
+				     std::to_string(y) + " holds '" + got.c + "' in colours " +
+				     std::to_string(got.colours) + ", not '" + want.c + "' in " +
+				     std::to_string(want.colours));
+		}
+	}
+	const COORD at = info_of(console).dwCursorPosition;
+	if (at.X != window.Left + cursor.X || at.Y != window.Top + cursor.Y)
+		fail(std::string(program) + ": the cursor is at " + std::to_string(at.X) + "," +
+		     std::to_string(at.Y));
+}
+
+// Output into a file: the console as it was, to the last cell and the cursor.
+void untouched(HANDLE console, const char *program)
+{
+	fill_with_old_text(console, COORD{5, 5});
+	const std::vector<cell> before = cells_of(console);
+	char dir[MAX_PATH];
+	GetTempPathA(sizeof dir, dir);
+	const std::string name =
+	    std::string(dir) + "console_cells-" + std::to_string(GetCurrentProcessId());
+	const HANDLE file = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+	                                CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+	run(program, file);
+	CloseHandle(file);
+	const std::vector<cell> after = cells_of(console);
+	for (std::size_t i = 0; i < before.size(); ++i) {
+		if (before[i].c != after[i].c || before[i].colours != after[i].colours) {
+			fail(std::string(program) + ": output into a file changed cell " +
+			     std::to_string(i));
+			break;
+		}
+	}
+	const COORD at = info_of(console).dwCursorPosition;
+	if (at.X != 5 || at.Y != 5)
+		fail(std::string(program) + ": output into a file moved the cursor");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+	if (argc != 3) {
+		std::printf("usage: console_cells TIMECRED CREDTIME\n");
+		return 2;
+	}
+	const HANDLE console =
+	    CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+	                nullptr, OPEN_EXISTING, 0, nullptr);
+	if (console == INVALID_HANDLE_VALUE) {
+		std::printf("FAIL: no console to test in\n");
+		return 1;
+	}
+	// A window smaller than its buffer, and not at its top, shows that only
+	// the window is blanked; where the console cannot shrink it, window and
+	// buffer are one.  Its left edge stays at the buffer's, as a console's
+	// window does unless scrolled sideways: a line end goes to column 0.
+	const CONSOLE_SCREEN_BUFFER_INFO start = info_of(console);
+	const SMALL_RECT smaller{0, 1, static_cast<SHORT>(start.dwSize.X - 3), 20};
+	if (SetConsoleWindowInfo(console, TRUE, &smaller) == 0)
+		std::printf("note: this console cannot make its window smaller than its buffer\n");
+	const CONSOLE_SCREEN_BUFFER_INFO now = info_of(console);
+	std::printf("buffer %dx%d, window %d,%d to %d,%d, colours %d\n", now.dwSize.X, now.dwSize.Y,
+	            now.srWindow.Left, now.srWindow.Top, now.srWindow.Right, now.srWindow.Bottom,
+	            now.wAttributes);
+
+	blanked(console, argv[1],
+	        {"", "What is your Credit Cunsumption Rate? ",
+	         "How Many Hours Do You Wish to Give? ", "How Many Mins Do You Wish to Give? ",
+	         "How Many Secs Do You Wish to Give? ", " 0 Hours 0 Mins 0 Secs is 0 credits."},
+	        COORD{0, 7});
+	blanked(console, argv[2],
+	        {"", "How Many Credits? ", "Consumption Rate? Credits being 0: Rate: 0",
+	         "No time can be worked out at a rate of 0."},
+	        COORD{41, 3});
+	untouched(console, argv[1]);
+	untouched(console, argv[2]);
+	if (failures == 0)
+		std::printf("every cell as it should be\n");
+	return failures == 0 ? 0 : 1;
+}
