@@ -253,7 +253,8 @@ TEST_P(Promises, HoldAfterAFailureAndAtTheEnd)
 	static console::dialogue con;
 	// Digits left in the buffer by an earlier run: a read that went on
 	// after the failure would find them, and store them.
-	memory_platform::open(con, {.input = std::string(sizeof con.in_buf, '9')});
+	static const std::string old_digits(sizeof con.in_buf, '9');
+	memory_platform::open(con, {.input = old_digits});
 	std::int32_t earlier = 0;
 	console::read_int32(con, earlier);
 	memory_platform::open(con, c.calls);
