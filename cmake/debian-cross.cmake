@@ -15,10 +15,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 if(NOT DEFINED QEMU)
   set(QEMU ${CMAKE_SYSTEM_PROCESSOR})
 endif()
+# A static program needs no sysroot: it runs without one (TIMECRED_STATIC),
+# which shows that it needs nothing of the system.
 if(RUN_NATIVELY)
   # The processor runs the code itself; only the dynamic loader and the
   # libraries come from the cross sysroot, named outright.
   set(CMAKE_CROSSCOMPILING_EMULATOR /usr/${TRIPLET}/lib/${LOADER} --library-path /usr/${TRIPLET}/lib)
+  set(TIMECRED_STATIC_EMULATOR "")
 else()
   set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${QEMU} -L /usr/${TRIPLET})
+  set(TIMECRED_STATIC_EMULATOR qemu-${QEMU})
 endif()

@@ -27,5 +27,9 @@ string(PREPEND CMAKE_CXX_FLAGS "${hardening_flags}")
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
 string(PREPEND CMAKE_EXE_LINKER_FLAGS "-Wl,-z,relro -Wl,-z,now ")
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-include(CheckPIESupported)
-check_pie_supported()
+# Static programs link as -static-pie or -static (static.cmake), which a -pie
+# from CMake after them would undo.
+if(NOT TIMECRED_STATIC)
+  include(CheckPIESupported)
+  check_pie_supported()
+endif()
