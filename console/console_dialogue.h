@@ -73,9 +73,10 @@ template <std::size_t values>
 struct message_text {
 	const char *text;
 
+	// Not explicit: a literal passed to write_text becomes one.
 	template <std::size_t size>
-	consteval message_text(const char (&literal)[size]) // NOLINT(google-explicit-constructor)
-	    : text(literal)
+	// cppcheck-suppress noExplicitConstructor
+	consteval message_text(const char (&literal)[size]) : text(literal)
 	{
 		std::size_t count = 0;
 		for (std::size_t i = 0; i + 1 < size; ++i)

@@ -49,35 +49,31 @@ bool is_dumb(const char *term)
 	return true;
 }
 
-bool would_block()
+// The call, again each time the descriptor is ready, until it does not
+// report that it would block.
+template <typename Call>
+long once_ready(int fd, short events, Call call)
 {
-	return errno == EAGAIN || errno == EWOULDBLOCK;
+	bool failed_before = false;
+	for (;;) {
+		const ssize_t n = call();
+		if (n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+			return n;
+		if (!wait_until_ready(fd, events, failed_before))
+			return -1;
+	}
 }
 
 } // namespace
 
 long read_some(int fd, unsigned char *bytes, std::size_t len)
 {
-	bool failed_before = false;
-	for (;;) {
-		const ssize_t n = read(fd, bytes, len);
-		if (n >= 0 || !would_block())
-			return n;
-		if (!wait_until_ready(fd, POLLIN, failed_before))
-			return -1;
-	}
+	return once_ready(fd, POLLIN, [=] { return read(fd, bytes, len); });
 }
 
 long write_some(int fd, const char *bytes, std::size_t len)
 {
-	bool failed_before = false;
-	for (;;) {
-		const ssize_t n = write(fd, bytes, len);
-		if (n >= 0 || !would_block())
-			return n;
-		if (!wait_until_ready(fd, POLLOUT, failed_before))
-			return -1;
-	}
+	return once_ready(fd, POLLOUT, [=] { return write(fd, bytes, len); });
 }
 
 // Home the cursor, then erase the whole display: every cell goes blank in the

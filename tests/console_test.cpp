@@ -386,7 +386,7 @@ TEST(Reading, NoWordWithOneOtherByteIsSkipped)
 	const std::string spaces = " \t\n\v\f\r";
 	std::string others = {'\0', '\x7f', '\x80'};
 	for (char c = 'A'; c <= 'Z'; ++c)
-		others += {c, static_cast<char>(c - 'A' + 'a')};
+		others += std::string{c, static_cast<char>(c - 'A' + 'a')};
 	static console::dialogue con;
 	for (const char other : others) {
 		for (const char space : spaces) {

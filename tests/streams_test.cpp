@@ -39,15 +39,21 @@ std::ostream &operator<<(std::ostream &os, const stream_case &c)
 	return os << c.name;
 }
 
+// Runs the case: its output and status, and nothing on standard error.
+run_result expect_answer(const stream_case &c)
+{
+	run_result r = run_program(c.program, c.setup);
+	EXPECT_EQ(r.out, c.output);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.status, c.status);
+	return r;
+}
+
 class Streams : public testing::TestWithParam<stream_case> {};
 
 TEST_P(Streams, AnswerAsWithAShortReply)
 {
-	const stream_case &c = GetParam();
-	const run_result r = run_program(c.program, c.setup);
-	EXPECT_EQ(r.out, c.output);
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, c.status);
+	expect_answer(GetParam());
 }
 
 // clang-format off
@@ -88,16 +94,12 @@ class Waits : public testing::TestWithParam<stream_case> {};
 
 TEST_P(Waits, AsForAnyStreamWithoutSpinning)
 {
-	const stream_case &c = GetParam();
-	const run_result r = run_program(c.program, c.setup);
-	EXPECT_EQ(r.out, c.output);
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, c.status);
+	const run_result r = expect_answer(GetParam());
 	// Spinning through the half second would take most of it.
 	EXPECT_LT(r.cpu_ms, 200) << "processor time while waiting half a second";
 }
 
-const std::vector<feed_piece> half_a_second_later(const char *replies)
+std::vector<feed_piece> half_a_second_later(const char *replies)
 {
 	return {{"", 1, 500}, {replies}};
 }
