@@ -42,12 +42,8 @@ include([[${record_script}]])" COMPONENT record)
 if(WIN32)
   # Everything side by side in one folder, the texts named so that a double
   # click opens them, with the line ends that Windows' editors expect.
-  file(READ ${PROJECT_SOURCE_DIR}/cmake/windows-README.txt readme)
-  string(REPLACE "\n" "\r\n" readme "${readme}")
-  file(WRITE ${PROJECT_BINARY_DIR}/README.txt "${readme}")
-  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-  string(REPLACE "\n" "\r\n" licence "${licence}")
-  file(WRITE ${PROJECT_BINARY_DIR}/LICENSE.txt "${licence}")
+  configure_file(cmake/windows-README.txt README.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(LICENSE LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT programs)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt DESTINATION .
           COMPONENT documents)

@@ -18,8 +18,7 @@ namespace {
 bool wait_until_ready(int fd, short events, bool &failed_before)
 {
 	pollfd p{fd, events, 0};
-	int n = 0;
-	while ((n = poll(&p, 1, -1)) < 0)
+	while (poll(&p, 1, -1) < 0)
 		if (errno != EINTR)
 			return false;
 	if ((p.revents & POLLNVAL) != 0) {
