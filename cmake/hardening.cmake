@@ -1,4 +1,11 @@
 # SPDX-License-Identifier: ISC
+# The source and build folders are mapped to fixed names in every build, so
+# that where the tree stands leaves no trace in what is built.  Options, not
+# flags: a folder's name may hold a blank.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+endif()
+
 # Release builds for Linux are hardened as Debian 12 builds its packages
 # (dpkg-buildflags with hardening=+all): stack protection and stack clash
 # protection, fortified C library calls, format checks, position-independent
@@ -8,23 +15,34 @@
 #
 # The flags go in front of CMAKE_CXX_FLAGS and CMAKE_EXE_LINKER_FLAGS, so that
 # a user's own CXXFLAGS and LDFLAGS (dpkg-buildflags, say) come after them and
-# have the last word.  A user who chooses _FORTIFY_SOURCE in any form (-D,
-# -U, -Wp,...) keeps that choice alone: a second definition would only be
-# warned about.  Other build types, None among them (what debhelper passes),
-# get none of this: the user's flags alone.  The source and build folders are
-# mapped to fixed names, so that where the tree stands leaves no trace in
-# what is built.
+# have the last word.  Fortification is left to whoever chose a level already:
+# the user's flags, in any form (-D, -U, -Wp,...), or the compiler itself
+# (some distributions' compilers define _FORTIFY_SOURCE when optimising).  A
+# second definition would only be warned about, and could lower the level.
+# Other build types, None among them (what debhelper passes), get none of
+# this: the user's flags alone.
 if(NOT TIMECRED_HARDENING OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   return()
 endif()
 set(hardening_flags "-fstack-protector-strong -fstack-clash-protection")
 if(NOT CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
-  string(APPEND hardening_flags " -D_FORTIFY_SOURCE=2")
+  # Asked anew at each configure, with the flags that the programs get.
+  include(CheckCXXSourceCompiles)
+  unset(TIMECRED_COMPILER_FORTIFIES CACHE)
+  set(CMAKE_REQUIRED_FLAGS "${CMAKE_CXX_FLAGS_RELEASE}")
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles("#ifndef _FORTIFY_SOURCE
+#error not fortified
+#endif
+int main() { return 0; }" TIMECRED_COMPILER_FORTIFIES)
+  unset(CMAKE_REQUIRED_FLAGS)
+  unset(CMAKE_REQUIRED_QUIET)
+  if(NOT TIMECRED_COMPILER_FORTIFIES)
+    string(APPEND hardening_flags " -D_FORTIFY_SOURCE=2")
+  endif()
 endif()
 string(APPEND hardening_flags " -Wformat -Werror=format-security ")
 string(PREPEND CMAKE_CXX_FLAGS "${hardening_flags}")
-# Options, not flags: a folder's name may hold a blank.
-add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
 string(PREPEND CMAKE_EXE_LINKER_FLAGS "-Wl,-z,relro -Wl,-z,now ")
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # Static programs link as -static-pie or -static (static.cmake), which a -pie

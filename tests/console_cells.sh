@@ -12,11 +12,11 @@ sock=console-cells-$$
 dir=$(mktemp -d)
 trap 'tmux -L "$sock" kill-server 2>/dev/null; rm -rf "$dir"' EXIT
 tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 24 \
-	"wine '$1' '$2' '$3' >'$dir/log' 2>&1; echo \$? >'$dir/status'; sleep 60"
+	"wine '$1' '$2' '$3' >'$dir/log' 2>&1; echo \$? >'$dir/status'; sleep 600"
 i=0
 while [ ! -s "$dir/status" ]; do
 	i=$((i + 1))
-	[ "$i" -le 1200 ] || { echo "FAILED: no result within 60 s"; cat "$dir/log"; exit 1; }
+	[ "$i" -le 3600 ] || { echo "FAILED: no result within 180 s"; cat "$dir/log"; exit 1; }
 	sleep 0.05
 done
 cat "$dir/log"

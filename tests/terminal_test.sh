@@ -45,12 +45,13 @@ fail() {
 	screen | cat -A
 	failures=$((failures + 1))
 }
-# Waits up to 10 s for the screen to show a line matching the pattern.
+# Waits up to 60 s for the screen to show a line matching the pattern: room
+# for an emulator or Wine on a machine whose cores are all busy.
 wait_for() {
 	i=0
 	while ! screen | grep -qE "$1"; do
 		i=$((i + 1))
-		[ "$i" -le 200 ] || { fail "timed out waiting for: $1"; return 1; }
+		[ "$i" -le 1200 ] || { fail "timed out waiting for: $1"; return 1; }
 		sleep 0.05
 	done
 }
@@ -87,7 +88,7 @@ expect_exit() {
 	i=0
 	while [ ! -f "$dir/status" ]; do
 		i=$((i + 1))
-		[ "$i" -le 200 ] || { fail "$2: still running"; return 1; }
+		[ "$i" -le 1200 ] || { fail "$2: still running"; return 1; }
 		sleep 0.05
 	done
 	status=$(cat "$dir/status")

@@ -10,6 +10,16 @@ namespace {
 
 class Timecred : public testing::TestWithParam<dialogue_case> {};
 
+// TEXT as Windows PowerShell 5.1's "> FILE" writes it: UTF-16, little-endian,
+// behind a byte-order mark.
+std::string utf16_with_mark(const std::string &text)
+{
+	std::string bytes = "\xff\xfe";
+	for (const char c : text)
+		bytes += {c, '\0'};
+	return bytes;
+}
+
 TEST_P(Timecred, WritesExactly)
 {
 	expect_dialogue(TIMECRED_PATH, GetParam());
@@ -39,6 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Timecred, testing::Values(
 	dialogue_case{"two_minus_signs", "--5 1 2 3\n", timecred_answer(-5, 1, 2, 2)},
 	dialogue_case{"end_of_input_midway", "5 1", timecred_answer(1, 0, 0, 300)},
 	dialogue_case{"no_input", "", timecred_answer(0, 0, 0, 0)},
+	// A byte-order mark is neither white space nor a digit.
+	dialogue_case{"utf16_replies_file", utf16_with_mark("5 1 2 3\r\n"), timecred_answer(0, 0, 0, 0)},
+	dialogue_case{"utf8_mark_before_replies", "\xef\xbb\xbf" "5 1 2 3\r\n", timecred_answer(0, 0, 0, 0)},
 	// 65537 bytes: the last reply is the only byte of the second read, and
 	// the end of input follows a full buffer of older bytes.
 	dialogue_case{"end_right_after_a_full_buffer", "59 1 2" + std::string(65530, ' ') + "3",

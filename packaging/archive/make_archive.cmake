@@ -15,6 +15,20 @@ set(work ${CPACK_TOPLEVEL_DIRECTORY}/archive)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 file(RENAME ${CPACK_TEMPORARY_DIRECTORY} ${work}/${name})
+
+# The README names the oldest kernel that the programs run on: the one in
+# their ABI note, which the C library's start-up files carry.
+execute_process(COMMAND ${CPACK_TIMECRED_READELF} -n ${work}/${name}/timecred OUTPUT_VARIABLE notes
+                COMMAND_ERROR_IS_FATAL ANY)
+if(notes MATCHES "OS: Linux, ABI: ([0-9.]+)")
+  set(KERNEL "Linux ${CMAKE_MATCH_1} or newer")
+else()
+  message(FATAL_ERROR "${name}/timecred has no ABI note to tell the kernel it needs")
+endif()
+set(LINKING "${CPACK_TIMECRED_LINKING}")
+set(ARCH ${CPACK_TIMECRED_ARCH})
+set(VERSION ${CPACK_TIMECRED_VERSION})
+configure_file(${CPACK_TIMECRED_README} ${work}/${name}/README @ONLY)
 execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@${epoch}
                             --mode=go-w --format=gnu -cf ${name}.tar ${name}
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
