@@ -66,10 +66,11 @@ void flush(dialogue &con)
 		if (n > 0) {
 			done += static_cast<std::size_t>(n);
 			con.mid_line = con.out_buf[done - 1] != '\n';
-		} else if (n == 0) // taking nothing, it would be retried for ever
+		} else if (n == 0) { // taking nothing, it would be retried for ever
 			con.write_errno = EIO;
-		else if (errno != EINTR)
+		} else {
 			con.write_errno = errno;
+		}
 	}
 	con.out_len = 0;
 }
@@ -93,24 +94,20 @@ bool refill(dialogue &con)
 	flush(con);
 	if (is_over(con))
 		return false;
-	for (;;) {
-		const long n = platform::read_some(con.in_fd, con.in_buf, sizeof con.in_buf);
-		if (n > 0) {
-			con.next = con.in_buf;
-			con.end = con.in_buf + n;
-			return true;
-		}
-		if (n == 0) {
-			// A terminal would give more after an end of input; the
-			// dialogue takes the end as final.
-			con.in_ended = true;
-			return false;
-		}
-		if (errno != EINTR) {
-			con.read_errno = errno;
-			return false;
-		}
+	const long n = platform::read_some(con.in_fd, con.in_buf, sizeof con.in_buf);
+	if (n > 0) {
+		con.next = con.in_buf;
+		con.end = con.in_buf + n;
+		return true;
 	}
+	if (n == 0) {
+		// A terminal would give more after an end of input; the dialogue
+		// takes the end as final.
+		con.in_ended = true;
+	} else {
+		con.read_errno = errno;
+	}
+	return false;
 }
 
 // The next byte, not consumed; -1 at the end of input or after an error.
@@ -256,6 +253,14 @@ bool read_int16(dialogue &con, std::int16_t &field)
 
 bool close_dialogue(dialogue &con, const char *program)
 {
+	// What was read ahead and not used is left for the next reader of the
+	// input, as a standard utility leaves a file: `{ timecred; credtime; }
+	// < replies` gives each program its own replies.
+	if (con.next != con.end) {
+		platform::give_back(con.in_fd, con.in_buf, static_cast<std::size_t>(con.next - con.in_buf),
+		                    static_cast<std::size_t>(con.end - con.next));
+		con.next = con.end;
+	}
 	flush(con);
 	if (con.read_errno != 0) {
 		report(con, program, "read", con.read_errno);

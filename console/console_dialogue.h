@@ -105,9 +105,11 @@ void write_text(dialogue &con, std::type_identity_t<message_text<sizeof...(Value
 bool read_int32(dialogue &con, std::int32_t &field);
 bool read_int16(dialogue &con, std::int16_t &field);
 
-// Writes out what is still buffered.  True when every read and write of the
-// dialogue succeeded; otherwise "PROGRAM: read error: REASON" or
-// "PROGRAM: write error: REASON" has been written to standard error, on a
+// Ends the dialogue: input read ahead and not used is given back where the
+// input can take it (a file's offset is left just past the last byte used),
+// and what is still buffered is written out.  True when every read and
+// write of the dialogue succeeded; otherwise "PROGRAM: read error: REASON"
+// or "PROGRAM: write error: REASON" has been written to standard error, on a
 // line of its own.
 bool close_dialogue(dialogue &con, const char *program);
 

@@ -17,10 +17,20 @@ constexpr int standard_output = 1;
 constexpr int standard_error = 2;
 
 // As read(2) and write(2): the number of bytes moved, 0 at the end of
-// input, or -1 with errno set.  A descriptor that would block is waited on,
-// never reported.
+// input, or -1 with errno set.  Neither ever fails with EINTR or EAGAIN: a
+// call that a signal interrupts is made again, and a descriptor that would
+// block is waited on until it is ready.  Every other error is returned as it
+// is, EBADF for a descriptor that is not open among them.
 long read_some(int fd, unsigned char *bytes, std::size_t len);
 long write_some(int fd, const char *bytes, std::size_t len);
+
+// Leaves the input that was read ahead for whoever reads fd next: of what
+// the last read_some on fd put at `bytes`, the first `used` bytes were used
+// and the `unused` after them were not.  Where fd can be repositioned (a
+// file), its offset goes back to just past the last byte used; pipes and
+// terminals, which cannot take bytes back, are left as they are.  The bytes
+// may be overwritten.
+void give_back(int fd, unsigned char *bytes, std::size_t used, std::size_t unused);
 
 // Blanks the visible screen behind fd and sends the cursor home, when fd is
 // a console that can take it.  A console that is blanked by what is written

@@ -48,16 +48,20 @@ bool is_dumb(const char *term)
 	return true;
 }
 
-// The call, again each time the descriptor is ready, until it does not
-// report that it would block.
+// The call, again after each interruption and each time the descriptor is
+// ready, until it neither is interrupted nor reports that it would block.
 template <typename Call>
 long once_ready(int fd, short events, Call call)
 {
 	bool failed_before = false;
 	for (;;) {
 		const ssize_t n = call();
-		if (n >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK))
+		if (n >= 0)
 			return n;
+		if (errno == EINTR)
+			continue;
+		if (errno != EAGAIN && errno != EWOULDBLOCK)
+			return -1;
 		if (!wait_until_ready(fd, events, failed_before))
 			return -1;
 	}
@@ -73,6 +77,13 @@ long read_some(int fd, unsigned char *bytes, std::size_t len)
 long write_some(int fd, const char *bytes, std::size_t len)
 {
 	return once_ready(fd, POLLOUT, [=] { return write(fd, bytes, len); });
+}
+
+// The bytes are still in the file: moving back over them is all it takes.
+// A pipe or a terminal refuses (ESPIPE), which leaves it as it is.
+void give_back(int fd, unsigned char * /*bytes*/, std::size_t /*used*/, std::size_t unused)
+{
+	(void)lseek(fd, -static_cast<off_t>(unused), SEEK_CUR);
 }
 
 // Home the cursor, then erase the whole display: every cell goes blank in the

@@ -8,16 +8,48 @@
 
 namespace console::platform {
 
+namespace {
+
+// Where in its file the last read began, for give_back; -1 where fd is no
+// file (a console or a pipe) or nothing was read.
+int last_read_fd = -1;
+long long last_read_start = -1;
+
+unsigned at_most_int(std::size_t len)
+{
+	return static_cast<unsigned>(std::min<std::size_t>(len, INT_MAX));
+}
+
+} // namespace
+
 // The C library's text mode is left as it stands: a line end goes out as
-// CR LF, and a CR LF that comes in arrives as one line end.
+// CR LF, and a CR LF that comes in arrives as one line end.  Nothing here
+// is interrupted by signals, and nothing is in non-blocking mode.
 long read_some(int fd, unsigned char *bytes, std::size_t len)
 {
-	return _read(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(len, INT_MAX)));
+	last_read_fd = fd;
+	last_read_start = _lseeki64(fd, 0, SEEK_CUR);
+	return _read(fd, bytes, at_most_int(len));
 }
 
 long write_some(int fd, const char *bytes, std::size_t len)
 {
-	return _write(fd, bytes, static_cast<unsigned>(std::min<std::size_t>(len, INT_MAX)));
+	return _write(fd, bytes, at_most_int(len));
+}
+
+// Text mode drops the CR of each CR LF, so the bytes that were used do not
+// tell how far into the file they reach: the last read is made again, from
+// where it began, up to the bytes used, which leaves the file just past them.
+void give_back(int fd, unsigned char *bytes, std::size_t used, std::size_t /*unused*/)
+{
+	if (fd != last_read_fd || last_read_start < 0 || _lseeki64(fd, last_read_start, SEEK_SET) < 0)
+		return;
+	for (std::size_t done = 0; done < used;) {
+		const int n = _read(fd, bytes + done, at_most_int(used - done));
+		if (n <= 0)
+			return;
+		done += static_cast<std::size_t>(n);
+	}
 }
 
 // Every cell of the visible window goes blank in the console's current

@@ -199,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, Writing, testing::Values(
 	text_case{"look_alikes_take_no_value", "%ad %md %zd %l %lx %d", {7}, "%ad %md %zd %l %lx 7"},
 	text_case{"ending_in_percent", std::string("100%\0d %d", 9), {7}, "100%"},
 	text_case{"ending_in_percent_l", std::string("%d %l\0d %d", 10), {7, 8}, "7 %l"},
-	text_case{"ending_in_percent_ell_after_value", std::string("%l\0dd", 5), {7}, "%l"}
+	text_case{"ending_in_percent_ell_after_value", std::string("%l\0dd", 5), {7}, "%l"},
+	text_case{"bytes_from_0x80_up", "D\xc3\xa9" "bit : %d \x80\xff", {5}, "D\xc3\xa9" "bit : 5 \x80\xff"}
 ), [](const testing::TestParamInfo<text_case> &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -296,6 +297,11 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, Promises, testing::Values(
 	             {5, u, u, u}, 2, 2, "??", read_failed},
 	promise_case{"write_fails_after_a_sign_over_old_digits", {.input = "5 -", .write_faults = {{1, EIO}}},
 	             {5, u, u, u}, 1, 2, "?", write_failed},
+	// The flush before the next read fails while the digits of a reply
+	// run to the end of what was read: the old digits after them are no
+	// part of it.
+	promise_case{"write_fails_while_digits_run_to_the_end_of_a_read", {.input = "12 34", .write_faults = {{1, EIO}}},
+	             {12, u, u, u}, 1, 2, "?", write_failed},
 	promise_case{"end_of_input_is_final", {.input = "7"},
 	             {7, u, u, u}, 2, 2, "????", ""},
 	promise_case{"end_of_input_at_once", {.input = ""},
@@ -325,6 +331,77 @@ TEST(Dialogue, OpenedAgainStartsEmpty)
 	EXPECT_TRUE(console::read_int32(con, field));
 	EXPECT_EQ(field, 6);
 	EXPECT_TRUE(console::close_dialogue(con, "test"));
+
+	// Left on another input, it reads standard input again.
+	con.in_fd = 9;
+	memory_platform::open(con, {.input = "8"});
+	EXPECT_TRUE(console::read_int32(con, field));
+	EXPECT_EQ(field, 8);
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+
+	// Left in the middle of a line, it starts at the start of one.
+	con.mid_line = true;
+	memory_platform::open(con, {.read_faults = {{0, EIO}}, .one_terminal = true});
+	EXPECT_FALSE(console::read_int32(con, field));
+	EXPECT_FALSE(console::close_dialogue(con, "test"));
+	EXPECT_EQ(memory_platform::errors(), read_failed);
+}
+
+// What is waiting to be written reaches the screen before it is blanked,
+// and the blanking's own bytes come after it; once the dialogue is over,
+// the screen is left alone.
+TEST(Dialogue, ClearScreenComesAfterWhatWasWritten)
+{
+	static console::dialogue con;
+	memory_platform::open(con, {.clear_sequence = "<blank>"});
+	console::write_text(con, "old ");
+	console::clear_screen(con);
+	console::write_text(con, "new");
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+	EXPECT_EQ(memory_platform::clears(), std::vector<std::size_t>{4});
+	EXPECT_EQ(memory_platform::written(), "old <blank>new");
+
+	memory_platform::open(con, {.input = "5", .read_faults = {{0, EIO}}, .clear_sequence = "<blank>"});
+	console::write_text(con, "?");
+	std::int32_t field = untouched;
+	EXPECT_FALSE(console::read_int32(con, field));
+	console::clear_screen(con);
+	EXPECT_FALSE(console::close_dialogue(con, "test"));
+	EXPECT_TRUE(memory_platform::clears().empty());
+	EXPECT_EQ(memory_platform::written(), "?");
+}
+
+// At its end the dialogue gives back what it read ahead and did not use,
+// for the next reader of the input, in one call; with nothing read ahead
+// it makes none.
+TEST(Dialogue, GivesBackWhatItReadAheadAndDidNotUse)
+{
+	struct row {
+		const char *input;
+		std::size_t piece;
+		std::size_t replies;
+		std::size_t calls;
+		std::size_t given_back;
+	};
+	const row rows[] = {
+	    {"5 1 2 3\n313 5\n", 0, 4, 1, 7}, // all but the first four replies
+	    {"5 1 2 3\n313 5\n", 3, 4, 1, 2}, // the rest of the piece "3\n3" after 3
+	    {"5 1 2 3", 0, 4, 0, 0},         // the input ends with the last reply
+	    {"5 1 2 3 ", 2, 4, 1, 1},        // the blank after the last reply stays
+	    {"5 x 7", 0, 4, 1, 3},           // a letter stops the replies; it and the rest stay
+	};
+	static console::dialogue con;
+	for (const row &r : rows) {
+		SCOPED_TRACE(testing::Message() << "input \"" << r.input << "\" in pieces of " << r.piece);
+		memory_platform::open(con, {.input = r.input, .read_piece = r.piece});
+		for (std::size_t i = 0; i < r.replies; ++i) {
+			std::int16_t field = 0;
+			console::read_int16(con, field);
+		}
+		EXPECT_TRUE(console::close_dialogue(con, "test"));
+		EXPECT_EQ(memory_platform::give_backs(), r.calls);
+		EXPECT_EQ(memory_platform::given_back(), r.given_back);
+	}
 }
 
 // The report is one line of at most 512 bytes, its line end kept; the
@@ -361,6 +438,8 @@ TEST(Dialogue, ReportStartsALineOnTheScreenOfTheOutput)
 	};
 	const row rows[] = {
 	    {true, "? ", "\n" + read_failed},
+	    {true, "D\xc3\xa9" "bit :\t", "\n" + read_failed},
+	    {true, "D\xc3\xa9", "\n" + read_failed},
 	    {true, "?\n", read_failed},
 	    {true, "", read_failed},
 	    {false, "? ", read_failed},

@@ -15,6 +15,9 @@ std::size_t read_calls = 0;
 std::size_t write_calls = 0;
 std::string output;
 std::string error_output;
+std::vector<std::size_t> clear_calls;
+std::size_t give_back_calls = 0;
+std::size_t bytes_given_back = 0;
 
 // The fault planned for this call, if any: -1 or 0 to return, errno set.
 bool misbehave(const std::vector<memory_platform::fault> &faults, std::size_t call, long &result)
@@ -71,10 +74,21 @@ long write_some(int fd, const char *bytes, std::size_t len)
 	return static_cast<long>(n);
 }
 
-// Memory is no console: nothing to blank.
-const char *clear_screen(int /*fd*/)
+void give_back(int fd, unsigned char * /*bytes*/, std::size_t /*used*/, std::size_t unused)
 {
-	return "";
+	++give_back_calls;
+	if (fd != standard_input || unused > served)
+		return;
+	served -= unused;
+	bytes_given_back += unused;
+}
+
+// Memory is no console: nothing is blanked, but the moment is noted.
+const char *clear_screen(int fd)
+{
+	if (fd == standard_output)
+		clear_calls.push_back(output.size());
+	return state.clear_sequence;
 }
 
 bool same_terminal(int fd, int other)
@@ -95,6 +109,9 @@ void open(console::dialogue &con, const setup &s)
 	write_calls = 0;
 	output.clear();
 	error_output.clear();
+	clear_calls.clear();
+	give_back_calls = 0;
+	bytes_given_back = 0;
 	console::open_standard(con);
 }
 
@@ -123,6 +140,21 @@ std::size_t reads()
 std::size_t writes()
 {
 	return write_calls;
+}
+
+const std::vector<std::size_t> &clears()
+{
+	return clear_calls;
+}
+
+std::size_t give_backs()
+{
+	return give_back_calls;
+}
+
+std::size_t given_back()
+{
+	return bytes_given_back;
 }
 
 } // namespace memory_platform

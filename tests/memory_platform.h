@@ -31,6 +31,7 @@ struct setup {
 	std::vector<fault> read_faults{};
 	std::vector<fault> write_faults{};
 	bool one_terminal = false; // standard output and standard error show on one screen
+	const char *clear_sequence = ""; // what clear_screen asks to be written
 };
 
 // Starts afresh as the setup says, and opens the dialogue on it.
@@ -48,6 +49,15 @@ std::string unread(const console::dialogue &con);
 // How often read_some, and write_some on standard output, were called.
 std::size_t reads();
 std::size_t writes();
+
+// For each call of clear_screen, how many bytes had been written to
+// standard output by then.
+const std::vector<std::size_t> &clears();
+
+// The input is taken for a file: what give_back returns is read again.
+// How often it was called, and the bytes it gave back in all.
+std::size_t give_backs();
+std::size_t given_back();
 
 } // namespace memory_platform
 

@@ -2,9 +2,9 @@
 //
 // Both programs' dialogues on the memory platform, whose reads and writes
 // misbehave as system calls may: an error is reported at once and never
-// retried, whatever its number, unless the call was only interrupted; a
-// write that takes part of its bytes, or none, is neither lost nor taken
-// for success.
+// retried, whatever its number (an interrupted call is the platform's to
+// make again, so one that reaches the dialogue has failed); a write that
+// takes part of its bytes, or none, is neither lost nor taken for success.
 #include "credtime/credtime.h"
 #include "memory_platform.h"
 #include "programs.h"
@@ -61,13 +61,13 @@ const call_case cases[] = {
      EIO,
      1,
      1},
-    {"read_interrupted_once", {.read_faults = {{0, EINTR}}}, shown::whole, nullptr, 0, 2, 2},
+    {"read_interrupted", {.read_faults = {{0, EINTR}}}, shown::first_prompt, "read", EINTR, 1, 1},
     {"read_a_byte_at_a_time", {.read_piece = 1}, shown::whole, nullptr, 0, any, any},
     {"write_not_permitted", {.write_faults = {{0, EPERM}}}, shown::nothing, "write", EPERM, 0, 1},
     {"write_no_such_process", {.write_faults = {{0, ESRCH}}}, shown::nothing, "write", ESRCH, 0, 1},
     {"write_would_block", {.write_faults = {{0, EAGAIN}}}, shown::nothing, "write", EAGAIN, 0, 1},
     {"write_takes_nothing", {.write_faults = {{0, 0}}}, shown::nothing, "write", EIO, 0, 1},
-    {"write_interrupted_once", {.write_faults = {{0, EINTR}}}, shown::whole, nullptr, 0, 1, 3},
+    {"write_interrupted", {.write_faults = {{0, EINTR}}}, shown::nothing, "write", EINTR, 0, 1},
     {"write_a_byte_at_a_time", {.write_piece = 1}, shown::whole, nullptr, 0, 1, 0},
     {"write_three_bytes_at_a_time", {.write_piece = 3}, shown::whole, nullptr, 0, 1, any},
 };
