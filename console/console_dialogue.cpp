@@ -257,7 +257,8 @@ bool close_dialogue(dialogue &con, const char *program)
 	// input, as a standard utility leaves a file: `{ timecred; credtime; }
 	// < replies` gives each program its own replies.
 	if (con.next != con.end) {
-		platform::give_back(con.in_fd, con.in_buf, static_cast<std::size_t>(con.next - con.in_buf),
+		platform::give_back(con.in_fd, con.in_buf,
+		                    static_cast<std::size_t>(con.next - con.in_buf),
 		                    static_cast<std::size_t>(con.end - con.next));
 		con.next = con.end;
 	}

@@ -42,7 +42,8 @@ long write_some(int fd, const char *bytes, std::size_t len)
 // where it began, up to the bytes used, which leaves the file just past them.
 void give_back(int fd, unsigned char *bytes, std::size_t used, std::size_t /*unused*/)
 {
-	if (fd != last_read_fd || last_read_start < 0 || _lseeki64(fd, last_read_start, SEEK_SET) < 0)
+	if (fd != last_read_fd || last_read_start < 0 ||
+	    _lseeki64(fd, last_read_start, SEEK_SET) < 0)
 		return;
 	for (std::size_t done = 0; done < used;) {
 		const int n = _read(fd, bytes + done, at_most_int(used - done));

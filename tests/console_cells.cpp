@@ -6,7 +6,9 @@
 // blank in the console's own colours but for the dialogue, which starts on
 // the window's second row; cells outside the window keep what they had.
 // With standard output in a file, nothing on the console may change, the
-// cursor included.  Runs in a real console (Wine's, in tmux).
+// cursor included.  A report of a failed read starts a line of its own on
+// the console of the output, and stands where the cursor is when the output
+// is a file.  Runs in a real console (Wine's, in tmux).
 // usage: console_cells TIMECRED CREDTIME
 #include <windows.h>
 
@@ -69,18 +71,20 @@ HANDLE inheritable(HANDLE h)
 	return h;
 }
 
-// Runs the program with no input and the given standard output.
-void run(const char *program, HANDLE out)
+// Runs the program with no input, or with one that cannot be read (open
+// for writing only), and the given standard output and error.
+void run(const char *program, HANDLE out, HANDLE err = nullptr, bool unreadable = false)
 {
 	SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-	const HANDLE in = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-	                              &inherit, OPEN_EXISTING, 0, nullptr);
+	const HANDLE in =
+	    CreateFileA("NUL", unreadable ? GENERIC_WRITE : GENERIC_READ,
+	                FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
 	STARTUPINFOA startup{};
 	startup.cb = sizeof startup;
 	startup.dwFlags = STARTF_USESTDHANDLES;
 	startup.hStdInput = in;
 	startup.hStdOutput = inheritable(out);
-	startup.hStdError = out;
+	startup.hStdError = err == nullptr ? out : inheritable(err);
 	PROCESS_INFORMATION process{};
 	std::string command = std::string("\"") + program + "\"";
 	if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
@@ -158,6 +162,56 @@ void untouched(HANDLE console, const char *program)
 		fail(std::string(program) + ": output into a file moved the cursor");
 }
 
+// The text of the cells from `at` on, as long as `text` is.
+std::string text_at(HANDLE console, COORD at, std::size_t length)
+{
+	const std::vector<cell> cells = cells_of(console);
+	const auto from = static_cast<std::size_t>(at.Y * info_of(console).dwSize.X + at.X);
+	std::string text;
+	for (std::size_t i = from; i < from + length && i < cells.size(); ++i)
+		text += cells[i].c;
+	return text;
+}
+
+void expect_text(HANDLE console, const std::string &what, COORD at, const std::string &text)
+{
+	const std::string got = text_at(console, at, text.size());
+	if (got != text)
+		fail(what + ": at " + std::to_string(at.X) + "," + std::to_string(at.Y) +
+		     " stands \"" + got + "\", not \"" + text + "\"");
+}
+
+// A failed read with output and error on the console: the report stands on
+// the row below the first prompt, from its start.
+void report_on_a_line_of_its_own(HANDLE console, const char *program, const char *name,
+                                 const std::string &prompt)
+{
+	const SMALL_RECT window = info_of(console).srWindow;
+	fill_with_old_text(console, COORD{7, 3});
+	run(program, console, console, true);
+	const std::string what = std::string(name) + ", input unreadable, on the console";
+	expect_text(console, what, COORD{window.Left, static_cast<SHORT>(window.Top + 1)}, prompt);
+	expect_text(console, what, COORD{window.Left, static_cast<SHORT>(window.Top + 2)},
+	            std::string(name) + ": read error: ");
+}
+
+// A failed read with the output in a file: the report stands where the
+// console's cursor was, with no line end before it.
+void report_where_the_cursor_stands(HANDLE console, const char *program, const char *name)
+{
+	fill_with_old_text(console, COORD{5, 5});
+	char dir[MAX_PATH];
+	GetTempPathA(sizeof dir, dir);
+	const std::string file_name =
+	    std::string(dir) + "console_cells-report-" + std::to_string(GetCurrentProcessId());
+	const HANDLE file = CreateFileA(file_name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+	                                CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+	run(program, file, console, true);
+	CloseHandle(file);
+	expect_text(console, std::string(name) + ", input unreadable, output in a file",
+	            COORD{5, 5}, std::string(name) + ": read error: ");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -197,6 +251,11 @@ int main(int argc, char **argv)
 	        COORD{41, 3});
 	untouched(console, argv[1]);
 	untouched(console, argv[2]);
+	report_on_a_line_of_its_own(console, argv[1], "timecred",
+	                            "What is your Credit Cunsumption Rate? ");
+	report_on_a_line_of_its_own(console, argv[2], "credtime", "How Many Credits? ");
+	report_where_the_cursor_stands(console, argv[1], "timecred");
+	report_where_the_cursor_stands(console, argv[2], "credtime");
 	if (failures == 0)
 		std::printf("every cell as it should be\n");
 	return failures == 0 ? 0 : 1;

@@ -361,7 +361,8 @@ TEST(Dialogue, ClearScreenComesAfterWhatWasWritten)
 	EXPECT_EQ(memory_platform::clears(), std::vector<std::size_t>{4});
 	EXPECT_EQ(memory_platform::written(), "old <blank>new");
 
-	memory_platform::open(con, {.input = "5", .read_faults = {{0, EIO}}, .clear_sequence = "<blank>"});
+	memory_platform::open(
+	    con, {.input = "5", .read_faults = {{0, EIO}}, .clear_sequence = "<blank>"});
 	console::write_text(con, "?");
 	std::int32_t field = untouched;
 	EXPECT_FALSE(console::read_int32(con, field));
@@ -386,13 +387,14 @@ TEST(Dialogue, GivesBackWhatItReadAheadAndDidNotUse)
 	const row rows[] = {
 	    {"5 1 2 3\n313 5\n", 0, 4, 1, 7}, // all but the first four replies
 	    {"5 1 2 3\n313 5\n", 3, 4, 1, 2}, // the rest of the piece "3\n3" after 3
-	    {"5 1 2 3", 0, 4, 0, 0},         // the input ends with the last reply
-	    {"5 1 2 3 ", 2, 4, 1, 1},        // the blank after the last reply stays
-	    {"5 x 7", 0, 4, 1, 3},           // a letter stops the replies; it and the rest stay
+	    {"5 1 2 3", 0, 4, 0, 0},          // the input ends with the last reply
+	    {"5 1 2 3 ", 2, 4, 1, 1},         // the blank after the last reply stays
+	    {"5 x 7", 0, 4, 1, 3},            // a letter stops the replies; it and the rest stay
 	};
 	static console::dialogue con;
 	for (const row &r : rows) {
-		SCOPED_TRACE(testing::Message() << "input \"" << r.input << "\" in pieces of " << r.piece);
+		SCOPED_TRACE(testing::Message()
+		             << "input \"" << r.input << "\" in pieces of " << r.piece);
 		memory_platform::open(con, {.input = r.input, .read_piece = r.piece});
 		for (std::size_t i = 0; i < r.replies; ++i) {
 			std::int16_t field = 0;
@@ -438,7 +440,10 @@ TEST(Dialogue, ReportStartsALineOnTheScreenOfTheOutput)
 	};
 	const row rows[] = {
 	    {true, "? ", "\n" + read_failed},
-	    {true, "D\xc3\xa9" "bit :\t", "\n" + read_failed},
+	    {true,
+	     "D\xc3\xa9"
+	     "bit :\t",
+	     "\n" + read_failed},
 	    {true, "D\xc3\xa9", "\n" + read_failed},
 	    {true, "?\n", read_failed},
 	    {true, "", read_failed},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <tuple>
 
@@ -15,17 +17,44 @@ struct fault {
 	run_setup setup;  // input, if any, comes from the program's replies
 	bool prompts;     // the first prompt is out before the failing read
 	const char *what; // "read" or "write"
-	const char *reason;
+	int error;        // the errno whose words the report gives
 };
 
 // Output that fails leaves the input unread: the first write comes before
-// the first read.
+// the first read.  Errors of every number are reported, never retried: a
+// program that retried them would spin, and runs out of processor time.
 const fault faults[] = {
-    {"output_full", {.stdout_path = "/dev/full"}, false, "write", "No space left on device"},
-    {"output_closed", {.close_stdout = true}, false, "write", "Bad file descriptor"},
-    {"input_a_directory", {.stdin_path = "/"}, true, "read", "Is a directory"},
-    {"input_closed", {.close_stdin = true}, true, "read", "Bad file descriptor"},
+    {"output_full", {.stdout_path = "/dev/full"}, false, "write", ENOSPC},
+    {"output_closed", {.close_stdout = true}, false, "write", EBADF},
+    {"output_sealed_against_writing",
+     {.stdout_write_sealed = true, .cpu_limit_s = 5},
+     false,
+     "write",
+     EPERM},
+    // A parent may leave SIGPIPE ignored: the write then fails, and says so.
+    {"output_pipe_unread_sigpipe_ignored",
+     {.stdout_broken_pipe = true, .sigpipe_ignored = true},
+     false,
+     "write",
+     EPIPE},
+    {"input_a_directory", {.stdin_path = "/"}, true, "read", EISDIR},
+    {"input_closed", {.close_stdin = true}, true, "read", EBADF},
+    {"input_of_a_reaped_process",
+     {.stdin_reaped_status = true, .cpu_limit_s = 5},
+     true,
+     "read",
+     ESRCH},
+    // Polled as failed while every read would block: tried once more, for
+    // its own reason, then given up, without spinning.
+    {"input_polls_as_failed", {.stdin_error_queue = true, .cpu_limit_s = 5}, true, "read", EIO},
 };
+
+// Whether the case names an input of its own, or takes the program's replies.
+bool names_input(const run_setup &s)
+{
+	return s.stdin_path != nullptr || s.close_stdin || s.stdin_error_queue ||
+	       s.stdin_reaped_status;
+}
 
 std::ostream &operator<<(std::ostream &os, const fault &f)
 {
@@ -39,12 +68,15 @@ TEST_P(Faults, AreReportedWithStatusOne)
 	const program &prog = std::get<0>(GetParam());
 	const fault &f = std::get<1>(GetParam());
 	run_setup setup = f.setup;
-	const bool own_input = setup.stdin_path == nullptr && !setup.close_stdin;
+	const bool own_input = !names_input(setup);
 	if (own_input)
 		setup.input = prog.replies;
 	const run_result r = run_program(prog.path, setup);
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, f.prompts ? prog.first_prompt : "");
-	EXPECT_EQ(r.err, std::string(prog.name) + ": " + f.what + " error: " + f.reason + "\n");
+	EXPECT_EQ(r.err,
+	          std::string(prog.name) + ": " + f.what + " error: " + reason(f.error) + "\n");
 	EXPECT_EQ(r.status, 1);
 	if (own_input) {
 		EXPECT_EQ(r.consumed, 0U) << "input was read after the output had failed";
@@ -61,30 +93,57 @@ TEST_P(LastWrite, FailingIsReportedWithStatusOne)
 	const run_result r = run_program(
 	    prog.path, {.input = prog.replies, .stdout_file_limit = prog.questions.size()});
 	EXPECT_EQ(r.out, prog.questions);
-	EXPECT_EQ(r.err, std::string(prog.name) + ": write error: File too large\n");
+	EXPECT_EQ(r.err, std::string(prog.name) + ": write error: " + reason(EFBIG) + "\n");
 	EXPECT_EQ(r.status, 1);
 }
 
-class OnTheScreen : public testing::TestWithParam<program> {};
+// Where standard output and standard error are, for a report of a failed
+// read: on the terminal of the output, the report does not stand on the
+// prompt's line, but on one of its own; anywhere else it stands as it is.
+struct screens {
+	const char *name;
+	bool stdout_terminal;
+	bool stderr_is_stdout; // else standard error is a terminal of its own
+	bool line_end_first;
+};
 
-// Standard error on the terminal of the output: the report does not stand
-// on the prompt's line, but on one of its own.
+const screens screen_rows[] = {
+    {"one_terminal", true, true, true},
+    {"output_in_a_file_error_on_a_terminal", false, false, false},
+    {"output_and_error_on_two_terminals", true, false, false},
+};
+
+std::ostream &operator<<(std::ostream &os, const screens &s)
+{
+	return os << s.name;
+}
+
+class OnTheScreen : public testing::TestWithParam<std::tuple<program, screens>> {};
+
 TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
 {
-	const program &prog = GetParam();
+	const program &prog = std::get<0>(GetParam());
+	const screens &s = std::get<1>(GetParam());
 	const run_result r = run_program(prog.path, {.stdin_path = "/",
-	                                             .stdout_terminal = true,
-	                                             .stderr_is_stdout = true,
+	                                             .stdout_terminal = s.stdout_terminal,
+	                                             .stderr_is_stdout = s.stderr_is_stdout,
+	                                             .stderr_terminal = !s.stderr_is_stdout,
 	                                             .environment = {"TERM"}});
-	EXPECT_EQ(r.out, std::string(prog.first_prompt) + "\n" + prog.name +
-	                     ": read error: Is a directory\n");
+	const std::string report = (s.line_end_first ? "\n" : "") + std::string(prog.name) +
+	                           ": read error: " + reason(EISDIR) + "\n";
+	if (s.stderr_is_stdout) {
+		EXPECT_EQ(r.out, std::string(prog.first_prompt) + report);
+	} else {
+		EXPECT_EQ(r.out, prog.first_prompt);
+		EXPECT_EQ(r.err, report);
+	}
 	EXPECT_EQ(r.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, OnTheScreen, testing::ValuesIn(programs),
-                         [](const testing::TestParamInfo<program> &info) {
-	                         return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, OnTheScreen,
+                         testing::Combine(testing::ValuesIn(programs),
+                                          testing::ValuesIn(screen_rows)),
+                         program_and_row<screens>);
 
 INSTANTIATE_TEST_SUITE_P(Programs, LastWrite, testing::ValuesIn(programs),
                          [](const testing::TestParamInfo<program> &info) {

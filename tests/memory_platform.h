@@ -30,7 +30,7 @@ struct setup {
 	std::size_t write_piece = 0; // most bytes one write takes; 0: all it is given
 	std::vector<fault> read_faults{};
 	std::vector<fault> write_faults{};
-	bool one_terminal = false; // standard output and standard error show on one screen
+	bool one_terminal = false;       // standard output and standard error show on one screen
 	const char *clear_sequence = ""; // what clear_screen asks to be written
 };
 

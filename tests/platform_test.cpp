@@ -43,7 +43,10 @@ struct interrupting_handler {
 		action.sa_flags = 0;
 		sigaction(SIGUSR1, &action, &before);
 	}
-	~interrupting_handler() { sigaction(SIGUSR1, &before, nullptr); }
+	~interrupting_handler()
+	{
+		sigaction(SIGUSR1, &before, nullptr);
+	}
 	interrupting_handler(const interrupting_handler &) = delete;
 	interrupting_handler &operator=(const interrupting_handler &) = delete;
 };
@@ -61,7 +64,8 @@ bool asleep(pid_t thread)
 
 // While `call` runs on this thread, another interrupts it three times, each
 // time once it is asleep, and then does `release`, which lets it finish.
-long interrupted_three_times(const std::function<long()> &call, const std::function<void()> &release)
+long interrupted_three_times(const std::function<long()> &call,
+                             const std::function<void()> &release)
 {
 	const interrupting_handler handler;
 	signals_handled = 0;

@@ -30,6 +30,15 @@ struct run_setup {
 	std::vector<feed_piece> feed{};   // a pipe fed these from another process
 	bool stdin_terminal = false;      // the feed typed into a pseudo-terminal instead
 	bool stdin_nonblocking = false;   // that pipe or terminal set not to wait
+	int stdin_fd = -1;                // this open descriptor, shared with the test
+	// A non-blocking pipe that another reader also reads: each time the
+	// program waits for it, a blank arrives, and the other reader takes it
+	// before the program's read, this many times; then the program gets the
+	// input bytes.  Needs ptrace: without it the case is skipped.
+	int stdin_stolen_from = 0;
+	bool stdin_error_queue = false;   // a socket with only an error queued: it polls
+	                                  // as failed, and its reads would block
+	bool stdin_reaped_status = false; // /proc/PID/status of a process since reaped
 
 	const char *stdout_path = nullptr; // open this file as standard output
 	bool close_stdout = false;         // start with standard output closed
@@ -39,7 +48,11 @@ struct run_setup {
 	int stdout_full_pipe_ms = 0;       // if set: a non-blocking pipe, full at the start and
 	                                   // read only after this many milliseconds
 	bool stdout_full_pipe_closed = false; // ... and then closed unread instead
+	bool stdout_write_sealed = false;     // a memory file sealed against writing
 	bool stderr_is_stdout = false;        // standard error the same as standard output
+	bool stderr_terminal = false;         // a pseudo-terminal of its own, captured as bytes
+	bool sigpipe_ignored = false;         // started with SIGPIPE ignored, as some parents do
+	int cpu_limit_s = 0;                  // if set: killed after this much processor time
 
 	std::vector<std::string> args{};        // arguments after the program's name
 	std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" unsets
@@ -48,12 +61,21 @@ struct run_setup {
 struct run_result {
 	std::string out;
 	std::string err;
-	int status;           // the exit status, or 128 + the signal that ended it
-	std::size_t consumed; // how far the program read into the input bytes' file
-	long cpu_ms;          // the processor time that the program used, user and system
+	int status;            // the exit status, or 128 + the signal that ended it
+	std::size_t consumed;  // how far the program read into the input bytes' file
+	long cpu_ms;           // the processor time that the program used, user and system
+	std::string skipped{}; // why the case cannot be run here, if it cannot
 };
 
 run_result run_program(const char *program, const run_setup &setup);
+
+// A file holding the bytes, open for reading at its start, for cases that
+// run programs on one input in turn; the caller closes it.
+int input_file(const std::string &bytes);
+
+// The words for an error number that the programs under test say, from the
+// C library they were linked with.
+std::string reason(int error);
 
 // Text as the platform's text streams write it: unchanged here, with CR LF
 // line ends on Windows.

@@ -5,11 +5,19 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <linux/net_tstamp.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <pty.h>
 #include <sstream>
+#include <sys/mman.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -95,8 +103,64 @@ void set_nonblocking(int fd)
 	fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
+// A UDP socket whose error queue holds the time stamp of a datagram it
+// sent, and nothing else: poll says it failed, a read says it would block.
+int socket_with_error_queued()
+{
+	const int s = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+	const int receiver = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+	sockaddr_in to{};
+	to.sin_family = AF_INET;
+	to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	socklen_t len = sizeof to;
+	const int stamps =
+	    SOF_TIMESTAMPING_TX_SOFTWARE | SOF_TIMESTAMPING_SOFTWARE | SOF_TIMESTAMPING_OPT_TSONLY;
+	pollfd p{s, POLLIN, 0};
+	const bool queued =
+	    s >= 0 && receiver >= 0 &&
+	    bind(receiver, reinterpret_cast<const sockaddr *>(&to), sizeof to) == 0 &&
+	    getsockname(receiver, reinterpret_cast<sockaddr *>(&to), &len) == 0 &&
+	    setsockopt(s, SOL_SOCKET, SO_TIMESTAMPING, &stamps, sizeof stamps) == 0 &&
+	    sendto(s, "x", 1, 0, reinterpret_cast<const sockaddr *>(&to), sizeof to) == 1 &&
+	    poll(&p, 1, 10000) == 1 && p.revents == POLLERR;
+	if (receiver >= 0)
+		close(receiver);
+	if (!queued && s >= 0) {
+		close(s);
+		return -1;
+	}
+	return s;
+}
+
+// /proc/PID/status, open, of a process that has ended and been reaped.
+int status_of_reaped_process()
+{
+	const pid_t pid = fork();
+	if (pid == 0) {
+		pause();
+		_exit(0);
+	}
+	const int fd = open(("/proc/" + std::to_string(pid) + "/status").c_str(), O_RDONLY);
+	kill(pid, SIGKILL);
+	waitpid(pid, nullptr, 0);
+	return fd;
+}
+
 input_ends open_stdin(const run_setup &setup)
 {
+	if (setup.stdin_fd >= 0)
+		return {dup(setup.stdin_fd), -1};
+	if (setup.stdin_error_queue)
+		return {socket_with_error_queued(), -1};
+	if (setup.stdin_reaped_status)
+		return {status_of_reaped_process(), -1};
+	if (setup.stdin_stolen_from > 0) {
+		int ends[2];
+		if (pipe(ends) != 0)
+			return {};
+		set_nonblocking(ends[0]);
+		return {ends[0], ends[1]};
+	}
 	if (setup.stdin_terminal) {
 		int controller = -1;
 		int terminal = -1;
@@ -164,6 +228,11 @@ output_ends open_stdout(const run_setup &setup)
 		tcsetattr(terminal, TCSANOW, &mode);
 		return {terminal, controller};
 	}
+	if (setup.stdout_write_sealed) {
+		const int out = memfd_create("sealed", MFD_ALLOW_SEALING);
+		fcntl(out, F_ADD_SEALS, F_SEAL_WRITE);
+		return {out, dup(out)};
+	}
 	if (setup.stdout_path != nullptr)
 		return {open(setup.stdout_path, O_WRONLY), -1};
 	if (setup.close_stdout)
@@ -200,9 +269,16 @@ void set_environment(const std::vector<std::string> &changes)
 [[noreturn]] void start(const std::vector<std::string> &words, const run_setup &setup,
                         const input_ends &in, const output_ends &out, int err)
 {
-	// As from a shell: a write to a pipe that nobody reads kills.
-	if (signal(SIGPIPE, SIG_DFL) == SIG_ERR)
+	// As from a shell: a write to a pipe that nobody reads kills; unless
+	// the case has the parent leave that signal ignored.
+	if (signal(SIGPIPE, setup.sigpipe_ignored ? SIG_IGN : SIG_DFL) == SIG_ERR)
 		_exit(127);
+	if (setup.cpu_limit_s != 0) {
+		const auto seconds = static_cast<rlim_t>(setup.cpu_limit_s);
+		const rlimit limit{seconds, seconds};
+		if (setrlimit(RLIMIT_CPU, &limit) != 0)
+			_exit(127);
+	}
 	if (setup.stdout_file_limit != 0) {
 		const rlimit limit{setup.stdout_file_limit, setup.stdout_file_limit};
 		if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)
@@ -216,6 +292,12 @@ void set_environment(const std::vector<std::string> &changes)
 		dup2(out.program, STDERR_FILENO);
 	else
 		place(err, STDERR_FILENO);
+	if (setup.stdin_stolen_from > 0) {
+		// Stopped, for the test to follow each system call from the start.
+		if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+			_exit(126);
+		raise(SIGSTOP);
+	}
 	if (out.program >= 0)
 		place(out.program, STDOUT_FILENO);
 	else
@@ -231,6 +313,74 @@ void set_environment(const std::vector<std::string> &changes)
 	argv.push_back(nullptr);
 	execvp(argv[0], argv.data());
 	_exit(127);
+}
+
+bool is_poll(unsigned long long call)
+{
+#ifdef SYS_poll
+	if (call == SYS_poll)
+		return true;
+#endif
+	return call == SYS_ppoll;
+}
+
+// Follows the program's system calls, which it starts stopped at (ptrace):
+// at each wait for input a blank goes into the pipe, so that the wait ends
+// at once, and at the read that follows, the test takes it first, `times`
+// times over; then the input bytes go in, the pipe is closed and the program
+// is left to itself.  Says what became of the program: followed (its status
+// is still to be collected), ended (status holds how), or not to be
+// followed here (it could not make itself traced, or tracing failed).
+enum class followed { to_the_end, ended, impossible };
+
+followed steal_from(pid_t pid, int times, int pipe_in, int steal_end, const std::string &input,
+                    int &status)
+{
+	if (waitpid(pid, &status, 0) != pid)
+		return followed::impossible;
+	if (!WIFSTOPPED(status))
+		return WIFEXITED(status) && WEXITSTATUS(status) == 126 ? followed::impossible
+		                                                       : followed::ended;
+	ptrace(PTRACE_SETOPTIONS, pid, nullptr,
+	       PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
+	int stolen = 0;
+	bool waited = false;
+	int signal_to_pass = 0;
+	for (;;) {
+		if (ptrace(PTRACE_SYSCALL, pid, nullptr, signal_to_pass) != 0)
+			return followed::impossible;
+		signal_to_pass = 0;
+		if (waitpid(pid, &status, 0) != pid)
+			return followed::impossible;
+		if (!WIFSTOPPED(status))
+			return followed::ended;
+		// The stop at the exec, or a signal for the program to have.
+		if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+			if (WSTOPSIG(status) != SIGTRAP)
+				signal_to_pass = WSTOPSIG(status);
+			continue;
+		}
+		__ptrace_syscall_info call{};
+		if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call) <= 0)
+			return followed::impossible;
+		if (call.op != PTRACE_SYSCALL_INFO_ENTRY)
+			continue;
+		if (is_poll(call.entry.nr)) {
+			if (stolen == times) {
+				(void)!write(pipe_in, input.data(), input.size());
+				close(pipe_in);
+				ptrace(PTRACE_DETACH, pid, nullptr, 0);
+				return followed::to_the_end;
+			}
+			(void)!write(pipe_in, " ", 1);
+			waited = true;
+		} else if (call.entry.nr == SYS_read && call.entry.args[0] == 0 && waited) {
+			char blank = 0;
+			(void)!read(steal_end, &blank, 1);
+			++stolen;
+			waited = false;
+		}
+	}
 }
 
 int count(std::initializer_list<bool> named)
@@ -254,12 +404,46 @@ run_result run_program(const char *program, const run_setup &setup)
 	}
 	const std::vector<std::string> words = command_line(program, setup);
 	const input_ends in = open_stdin(setup);
+	if ((setup.stdin_error_queue || setup.stdin_reaped_status) && in.program < 0)
+		return {"", "", -1, 0, 0, "this input cannot be made here"};
 	const output_ends out = open_stdout(setup);
-	const int err = scratch_file();
+	int err = scratch_file();
+	int err_captured = -1;
+	if (setup.stderr_terminal) {
+		close(err);
+		if (openpty(&err_captured, &err, nullptr, nullptr, nullptr) == 0) {
+			termios mode{};
+			tcgetattr(err, &mode);
+			cfmakeraw(&mode);
+			tcsetattr(err, TCSANOW, &mode);
+		}
+	}
+	const int steal_end =
+	    setup.stdin_stolen_from > 0 ? fcntl(in.program, F_DUPFD_CLOEXEC, 0) : -1;
+	if (err_captured >= 0)
+		fcntl(err_captured, F_SETFD, FD_CLOEXEC);
 
 	const pid_t pid = fork();
 	if (pid == 0)
 		start(words, setup, in, out, err);
+	run_result result;
+	int status = 0;
+	bool ended = false;
+	if (setup.stdin_stolen_from > 0) {
+		close(in.program);
+		const followed how = steal_from(pid, setup.stdin_stolen_from, in.kept, steal_end,
+		                                setup.input, status);
+		if (how == followed::impossible) {
+			kill(pid, SIGKILL);
+			result.skipped =
+			    "the program's system calls cannot be followed here (ptrace)";
+		}
+		ended = how != followed::to_the_end;
+		close(steal_end);
+		close(in.kept);
+	}
+	if (setup.stderr_terminal)
+		close(err);
 	pid_t feeder = -1;
 	if (!setup.feed.empty()) {
 		feeder = start_feeder(setup.feed, in.kept, in.program);
@@ -268,11 +452,10 @@ run_result run_program(const char *program, const run_setup &setup)
 		if (!setup.stdin_terminal)
 			close(in.kept);
 	}
-	for (const int fd : {in.program, out.program})
+	for (const int fd : {setup.stdin_stolen_from > 0 ? -1 : in.program, out.program})
 		if (fd >= 0)
 			close(fd);
 
-	run_result result;
 	// A terminal holds little: read it while the program writes.  Its end
 	// (EIO) comes once the program has closed it.
 	if (setup.stdout_terminal)
@@ -294,9 +477,9 @@ run_result run_program(const char *program, const run_setup &setup)
 				result.out = all.substr(out.filled);
 		}
 	}
-	int status = 0;
 	rusage usage{};
-	wait4(pid, &status, 0, &usage);
+	if (!ended || !result.skipped.empty())
+		wait4(pid, &status, 0, &usage);
 	result.cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
 	                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
 	if (feeder > 0)
@@ -305,7 +488,11 @@ run_result run_program(const char *program, const run_setup &setup)
 		close(in.kept);
 
 	result.consumed = 0;
-	if (in.kept >= 0 && setup.feed.empty() && !setup.stdin_terminal) {
+	if (setup.stdin_fd >= 0) {
+		const off_t offset = lseek(setup.stdin_fd, 0, SEEK_CUR);
+		result.consumed = offset > 0 ? static_cast<std::size_t>(offset) : 0;
+	} else if (in.kept >= 0 && setup.feed.empty() && !setup.stdin_terminal &&
+	           setup.stdin_stolen_from == 0) {
 		const off_t offset = lseek(in.kept, 0, SEEK_CUR); // -1 for a pipe
 		result.consumed = offset > 0 ? static_cast<std::size_t>(offset) : 0;
 		close(in.kept);
@@ -314,7 +501,12 @@ run_result run_program(const char *program, const run_setup &setup)
 		close(out.captured);
 	else if (out.captured >= 0 && setup.stdout_full_pipe_ms == 0)
 		result.out = slurp(out.captured);
-	result.err = slurp(err);
+	if (setup.stderr_terminal) {
+		result.err = read_all(err_captured);
+		close(err_captured);
+	} else {
+		result.err = slurp(err);
+	}
 	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 	return result;
 }
@@ -322,4 +514,17 @@ run_result run_program(const char *program, const run_setup &setup)
 std::string as_written(const std::string &text)
 {
 	return text;
+}
+
+int input_file(const std::string &bytes)
+{
+	const int fd = scratch_file();
+	(void)!write(fd, bytes.data(), bytes.size());
+	lseek(fd, 0, SEEK_SET);
+	return fd;
+}
+
+std::string reason(int error)
+{
+	return std::strerror(error);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: ISC
 #include "run_program.h"
 
+#include <cstring>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
@@ -55,16 +56,18 @@ std::string quoted(const std::string &arg)
 run_result run_program(const char *program, const run_setup &setup)
 {
 	if (setup.stdin_path != nullptr || setup.close_stdin || !setup.feed.empty() ||
-	    setup.stdin_terminal || setup.stdin_nonblocking || setup.stdout_path != nullptr ||
-	    setup.close_stdout || setup.stdout_broken_pipe || setup.stdout_terminal ||
-	    setup.stdout_file_limit != 0 || setup.stdout_full_pipe_ms != 0 ||
-	    setup.stdout_full_pipe_closed || setup.stderr_is_stdout || !setup.environment.empty()) {
+	    setup.stdin_stolen_from != 0 || setup.stdin_error_queue || setup.stdin_reaped_status ||
+	    setup.stdout_write_sealed || setup.stderr_terminal || setup.sigpipe_ignored ||
+	    setup.cpu_limit_s != 0 || setup.stdin_terminal || setup.stdin_nonblocking ||
+	    setup.stdout_path != nullptr || setup.close_stdout || setup.stdout_broken_pipe ||
+	    setup.stdout_terminal || setup.stdout_file_limit != 0 ||
+	    setup.stdout_full_pipe_ms != 0 || setup.stdout_full_pipe_closed ||
+	    setup.stderr_is_stdout || !setup.environment.empty()) {
 		ADD_FAILURE() << "the Windows runner takes only input bytes and arguments";
 		return {"", "", -1, 0, 0};
 	}
-	const int in = scratch_file();
-	_write(in, setup.input.data(), static_cast<unsigned>(setup.input.size()));
-	_lseek(in, 0, SEEK_SET);
+	// Standard input is the caller's file, shared, or one of the input bytes.
+	const int in = setup.stdin_fd >= 0 ? setup.stdin_fd : input_file(setup.input);
 	const int out = scratch_file();
 	const int err = scratch_file();
 
@@ -88,8 +91,22 @@ run_result run_program(const char *program, const run_setup &setup)
 		CloseHandle(process.hThread);
 	}
 	const auto consumed = static_cast<std::size_t>(_lseek(in, 0, SEEK_CUR));
-	_close(in);
+	if (in != setup.stdin_fd)
+		_close(in);
 	return {slurp(out), slurp(err), static_cast<int>(status), consumed, 0};
+}
+
+int input_file(const std::string &bytes)
+{
+	const int fd = scratch_file();
+	_write(fd, bytes.data(), static_cast<unsigned>(bytes.size()));
+	_lseek(fd, 0, SEEK_SET);
+	return fd;
+}
+
+std::string reason(int error)
+{
+	return std::strerror(error);
 }
 
 std::string as_written(const std::string &text)

@@ -94,7 +94,13 @@ class Waits : public testing::TestWithParam<stream_case> {};
 
 TEST_P(Waits, AsForAnyStreamWithoutSpinning)
 {
-	const run_result r = expect_answer(GetParam());
+	const stream_case &c = GetParam();
+	const run_result r = run_program(c.program, c.setup);
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.out, c.output);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.status, c.status);
 	// Spinning through the half second would take most of it.
 	EXPECT_LT(r.cpu_ms, 200) << "processor time while waiting half a second";
 }
@@ -113,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(NonBlocking, Waits, testing::Values(
 	stream_case{"terminal_answered_later", CREDTIME_PATH,
 	            {.feed = half_a_second_later("313 5\n"), .stdin_terminal = true, .stdin_nonblocking = true},
 	            credtime_313, 0},
+	// Ready when polled, and nothing there when read: another reader took
+	// it first, three times over.
+	stream_case{"pipe_read_empty_by_another_after_each_wait", TIMECRED_PATH,
+	            {.input = "5 1 2 3\n", .stdin_stolen_from = 3, .cpu_limit_s = 5}, timecred_313, 0},
 	stream_case{"output_pipe_full_for_a_while", TIMECRED_PATH,
 	            {.input = "5 1 2 3\n", .stdout_full_pipe_ms = 500}, timecred_313, 0},
 	stream_case{"output_pipe_full_then_closed", CREDTIME_PATH,

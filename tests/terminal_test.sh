@@ -129,8 +129,12 @@ How Many Secs Do You Wish to Give? 3
 if [ -z "$wine" ]; then
 	start "$timecred" TERM=dumb
 	wait_for 'Rate\?' && {
-		screen | grep -q '^100$' || fail "timecred: TERM=dumb still blanked the screen"
-		screen | grep -q "$(printf '\033')" && fail "timecred: escape shown on a dumb terminal"
+		# Nothing but text: the prompt right below the old text and the
+		# line that started the program, as a sequence that moved the
+		# cursor or blanked anything would not leave it.
+		below=$(screen | grep -A3 '^100$')
+		[ "$below" = "$(printf '100\n\n\nWhat is your Credit Cunsumption Rate?')" ] ||
+			fail "timecred: TERM=dumb got more than text"
 	}
 fi
 

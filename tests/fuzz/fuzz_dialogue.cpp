@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: ISC
 // Runs both programs' whole dialogues on arbitrary replies, with the output
-// kept in memory, and checks that each shows all its prompts in order and
-// ends as it should.
+// kept in memory, and checks that each shows all its prompts in order, ends
+// as it should, and shows the right numbers: timecred the credits that the
+// replies, as the reader reads them, are worth; credtime a time that adds up
+// to the credits it repeats, in the range its rate gives.
 #include "credtime/credtime.h"
 #include "expected_dialogue.h"
 #include "memory_platform.h"
 #include "timecred/timecred.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +44,16 @@ std::size_t find_in_order(std::string_view out, const std::string_view (&texts)[
 	return at;
 }
 
+// The number that follows `before`, where it first stands from `at` on.
+std::int64_t number_after(std::string_view out, std::string_view before, std::size_t at = 0)
+{
+	at = out.find(before, at);
+	if (at == std::string_view::npos)
+		return INT64_MIN;
+	const std::string rest(out.substr(at + before.size()));
+	return std::strtoll(rest.c_str(), nullptr, 10);
+}
+
 bool ends_with_number(std::string_view out, std::string_view before)
 {
 	const std::size_t at = out.rfind(before);
@@ -70,6 +83,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	          out.size(),
 	      "timecred", "texts out of order", out);
 	check(status == 0, "timecred", "status not 0", out);
+	// The replies again, read by the reader alone.
+	const std::string shown(out);
+	memory_platform::open(con, replies);
+	std::int16_t fields[4] = {0, 0, 0, 0};
+	for (std::int16_t &field : fields)
+		console::read_int16(con, field);
+	const std::int64_t rate = fields[0];
+	const std::size_t answer = shown.rfind(timecred_result[0]);
+	check(number_after(shown, timecred_result[0], answer) == fields[1] &&
+	          number_after(shown, timecred_result[1], answer) == fields[2] &&
+	          number_after(shown, timecred_result[2], answer) == fields[3],
+	      "timecred", "the time shown is not the replies", shown);
+	check(number_after(shown, timecred_result[3], answer) ==
+	          (fields[1] * 60 + fields[2]) * rate + fields[3],
+	      "timecred", "wrong credits", shown);
 
 	memory_platform::open(con, replies);
 	status = credtime(con);
@@ -89,6 +117,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		check(ends_with_number(out, credtime_time[2]), "credtime",
 		      "does not end on the seconds", out);
 		check(status == 0, "credtime", "status not 0", out);
+		const std::int64_t credits = number_after(out, credtime_echo[0]);
+		const std::int64_t credit_rate = number_after(out, credtime_echo[1]);
+		const std::int64_t hours = number_after(out, credtime_time[0]);
+		const std::int64_t minutes = number_after(out, credtime_time[1]);
+		const std::int64_t seconds = number_after(out, credtime_time[2]);
+		check((hours * 60 + minutes) * credit_rate + seconds == credits, "credtime",
+		      "the time does not add up to the credits", out);
+		// A remainder takes the sign of what was divided: the seconds that
+		// of the credits, the minutes that of the credits over the rate.
+		const auto sign_of = [](std::int64_t n) { return n < 0 ? -1 : n > 0 ? 1 : 0; };
+		const int minutes_sign = sign_of(credits) * sign_of(credit_rate);
+		check(minutes > -60 && minutes < 60 && sign_of(minutes) * minutes_sign >= 0 &&
+		          sign_of(seconds) * sign_of(credits) >= 0 &&
+		          seconds * seconds < credit_rate * credit_rate,
+		      "credtime", "minutes or seconds out of their range", out);
 	}
 	return 0;
 }
