@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <map>
 #include <linux/net_tstamp.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -526,5 +527,12 @@ int input_file(const std::string &bytes)
 
 std::string reason(int error)
 {
-	return std::strerror(error);
+	static std::map<int, std::string> known;
+	const auto found = known.find(error);
+	if (found != known.end())
+		return found->second;
+	const run_result r = run_program(ERROR_WORDS_PATH, {.args = {std::to_string(error)}});
+	if (r.status != 0)
+		ADD_FAILURE() << "error_words " << error << " failed with status " << r.status;
+	return known[error] = r.out;
 }

@@ -17,13 +17,14 @@ file(MAKE_DIRECTORY ${work})
 file(RENAME ${CPACK_TEMPORARY_DIRECTORY} ${work}/${name})
 
 # The README names the oldest kernel that the programs run on: the one in
-# their ABI note, which the C library's start-up files carry.
+# their ABI note, which glibc's start-up files carry.  musl's carry none:
+# it asks for no kernel version.
 execute_process(COMMAND ${CPACK_TIMECRED_READELF} -n ${work}/${name}/timecred OUTPUT_VARIABLE notes
                 COMMAND_ERROR_IS_FATAL ANY)
 if(notes MATCHES "OS: Linux, ABI: ([0-9.]+)")
-  set(KERNEL "Linux ${CMAKE_MATCH_1} or newer")
+  set(KERNEL "whose kernel is Linux ${CMAKE_MATCH_1} or newer (the oldest that\ntheir C library asks for, in their ABI note)")
 else()
-  message(FATAL_ERROR "${name}/timecred has no ABI note to tell the kernel it needs")
+  set(KERNEL "whatever its kernel's version: they carry no ABI note, as their C\nlibrary asks for none")
 endif()
 set(LINKING "${CPACK_TIMECRED_LINKING}")
 set(ARCH ${CPACK_TIMECRED_ARCH})
@@ -34,4 +35,6 @@ execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner --mt
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND gzip -9nf ${name}.tar WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME ${work}/${name}.tar.gz ${CPACK_PACKAGE_DIRECTORY}/${name}.tar.gz)
+set(DOWNLOADS ${CPACK_PACKAGE_DIRECTORY}/${name}.tar.gz)
+include(${CMAKE_CURRENT_LIST_DIR}/../checksums.cmake)
 message(STATUS "package: ${CPACK_PACKAGE_DIRECTORY}/${name}.tar.gz")

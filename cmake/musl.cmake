@@ -1,0 +1,34 @@
+# SPDX-License-Identifier: ISC
+# TIMECRED_LIBC=musl: the programs link musl statically, as static-pie, in
+# place of the compiler's own C library; the tests stay with the compiler's
+# own.  Debian's musl-dev (musl-dev:ARCH for another architecture) holds
+# musl for the compiler's triplet, its name with musl for gnu
+# (x86_64-linux-musl, arm-linux-musleabihf).  A specs file made from
+# toolchains/musl-g++.specs.in tells g++ where musl is; the target
+# musl_c_library carries it to whatever links it.
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  message(FATAL_ERROR "TIMECRED_LIBC=musl needs g++, whose specs file says where musl is; this compiler is ${CMAKE_CXX_COMPILER_ID}")
+endif()
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE TRIPLET
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "-gnu([^-]*)$" "-musl\\1" musl_triplet "${TRIPLET}")
+set(MUSL_LIB /usr/lib/${musl_triplet})
+set(MUSL_INCLUDE /usr/include/${musl_triplet})
+if(NOT EXISTS ${MUSL_LIB}/rcrt1.o OR NOT EXISTS ${MUSL_INCLUDE}/stdlib.h)
+  message(FATAL_ERROR "No musl for ${TRIPLET} in ${MUSL_LIB} and ${MUSL_INCLUDE}: install Debian's musl-dev "
+                      "(for another architecture musl-dev:ARCH, after dpkg --add-architecture ARCH)")
+endif()
+# The compiler's C++ headers, in its order; its C headers give way to musl's.
+set(CXX_INCLUDES "")
+foreach(folder IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  if(folder MATCHES "c\\+\\+")
+    string(APPEND CXX_INCLUDES " -isystem ${folder}")
+  endif()
+endforeach()
+string(STRIP "${CXX_INCLUDES}" CXX_INCLUDES)
+set(musl_specs ${PROJECT_BINARY_DIR}/musl-g++.specs)
+configure_file(${PROJECT_SOURCE_DIR}/toolchains/musl-g++.specs.in ${musl_specs} @ONLY)
+
+add_library(musl_c_library INTERFACE)
+target_compile_options(musl_c_library INTERFACE -specs=${musl_specs})
+target_link_options(musl_c_library INTERFACE -specs=${musl_specs})

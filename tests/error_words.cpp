@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: ISC
+// Says the C library's words for an error number, as the programs say them
+// in a report: it is linked as they are, with their C library, which need
+// not be the tests' own.
+// usage: error_words NUMBER
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+int main(int argc, char **argv)
+{
+	if (argc != 2)
+		return 2;
+	const char *words = std::strerror(std::atoi(argv[1]));
+	return write(STDOUT_FILENO, words, std::strlen(words)) < 0 ? 1 : 0;
+}
