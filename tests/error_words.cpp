@@ -11,6 +11,6 @@ int main(int argc, char **argv)
 {
 	if (argc != 2)
 		return 2;
-	const char *words = std::strerror(std::atoi(argv[1]));
+	const char *words = std::strerror(static_cast<int>(std::strtol(argv[1], nullptr, 10)));
 	return write(STDOUT_FILENO, words, std::strlen(words)) < 0 ? 1 : 0;
 }

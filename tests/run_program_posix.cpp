@@ -8,8 +8,8 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <map>
 #include <linux/net_tstamp.h>
+#include <map>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
@@ -297,7 +297,7 @@ void set_environment(const std::vector<std::string> &changes)
 		// Stopped, for the test to follow each system call from the start.
 		if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
 			_exit(126);
-		raise(SIGSTOP);
+		(void)raise(SIGSTOP);
 	}
 	if (out.program >= 0)
 		place(out.program, STDOUT_FILENO);
