@@ -98,6 +98,17 @@ void run(const char *program, HANDLE out, HANDLE err = nullptr, bool unreadable 
 	CloseHandle(in);
 }
 
+// A file for a program's output, gone once closed.
+HANDLE output_file()
+{
+	char dir[MAX_PATH];
+	GetTempPathA(sizeof dir, dir);
+	const std::string name =
+	    std::string(dir) + "console_cells-" + std::to_string(GetCurrentProcessId());
+	return CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+	                   FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+}
+
 // The window blank but for the dialogue's rows, from its second row on, in
 // the console's colours; the cursor after the last of them.
 void blanked(HANDLE console, const char *program, const std::vector<std::string> &rows,
@@ -141,12 +152,7 @@ void untouched(HANDLE console, const char *program)
 {
 	fill_with_old_text(console, COORD{5, 5});
 	const std::vector<cell> before = cells_of(console);
-	char dir[MAX_PATH];
-	GetTempPathA(sizeof dir, dir);
-	const std::string name =
-	    std::string(dir) + "console_cells-" + std::to_string(GetCurrentProcessId());
-	const HANDLE file = CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-	                                CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+	const HANDLE file = output_file();
 	run(program, file);
 	CloseHandle(file);
 	const std::vector<cell> after = cells_of(console);
@@ -160,6 +166,40 @@ void untouched(HANDLE console, const char *program)
 	const COORD at = info_of(console).dwCursorPosition;
 	if (at.X != 5 || at.Y != 5)
 		fail(std::string(program) + ": output into a file moved the cursor");
+}
+
+// The window scrolled sideways within a wider buffer: blanking must stay
+// within the window's columns.  The dialogue's line ends go to column 0,
+// left of the window, so only what lies beside and below its rows is held:
+// every cell right of the window keeps the old text, and the window's cells
+// below the dialogue and on its first row are blank.
+void blanked_sideways(HANDLE console, const char *program, std::size_t dialogue_rows)
+{
+	// The cursor inside the window, which a console scrolls to show it.
+	const SMALL_RECT asked = info_of(console).srWindow;
+	fill_with_old_text(console, COORD{static_cast<SHORT>(asked.Left + 7), 3});
+	const CONSOLE_SCREEN_BUFFER_INFO start = info_of(console);
+	const SMALL_RECT window = start.srWindow;
+	run(program, console);
+	const std::vector<cell> cells = cells_of(console);
+	const SHORT width = start.dwSize.X;
+	int wrong = 0;
+	for (SHORT y = window.Top; y <= window.Bottom; ++y) {
+		for (SHORT x = window.Left; x < width; ++x) {
+			const bool right_of_window = x > window.Right;
+			const auto row = static_cast<std::size_t>(y - window.Top);
+			if (!right_of_window && row != 0 && row < dialogue_rows)
+				continue;
+			const cell want = right_of_window ? cell{old_text, odd_colours}
+			                                  : cell{' ', start.wAttributes};
+			const cell &got = cells[static_cast<std::size_t>(y * width + x)];
+			if ((got.c != want.c || got.colours != want.colours) && wrong++ < 5)
+				fail(std::string(program) + ", window scrolled sideways: cell " +
+				     std::to_string(x) + "," + std::to_string(y) + " holds '" +
+				     got.c + "' in colours " + std::to_string(got.colours) +
+				     ", not '" + want.c + "' in " + std::to_string(want.colours));
+		}
+	}
 }
 
 // The text of the cells from `at` on, as long as `text` is.
@@ -200,12 +240,7 @@ void report_on_a_line_of_its_own(HANDLE console, const char *program, const char
 void report_where_the_cursor_stands(HANDLE console, const char *program, const char *name)
 {
 	fill_with_old_text(console, COORD{5, 5});
-	char dir[MAX_PATH];
-	GetTempPathA(sizeof dir, dir);
-	const std::string file_name =
-	    std::string(dir) + "console_cells-report-" + std::to_string(GetCurrentProcessId());
-	const HANDLE file = CreateFileA(file_name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-	                                CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+	const HANDLE file = output_file();
 	run(program, file, console, true);
 	CloseHandle(file);
 	expect_text(console, std::string(name) + ", input unreadable, output in a file",
@@ -256,6 +291,20 @@ int main(int argc, char **argv)
 	report_on_a_line_of_its_own(console, argv[2], "credtime", "How Many Credits? ");
 	report_where_the_cursor_stands(console, argv[1], "timecred");
 	report_where_the_cursor_stands(console, argv[2], "credtime");
+
+	const SHORT wider = static_cast<SHORT>(now.dwSize.X + 40);
+	const SMALL_RECT sideways{10, 1, static_cast<SHORT>(10 + now.srWindow.Right), 20};
+	if (SetConsoleScreenBufferSize(console, COORD{wider, now.dwSize.Y}) != 0 &&
+	    SetConsoleWindowInfo(console, TRUE, &sideways) != 0) {
+		const SMALL_RECT window = info_of(console).srWindow;
+		std::printf("window scrolled sideways: %d,%d to %d,%d of a buffer %d wide\n",
+		            window.Left, window.Top, window.Right, window.Bottom, wider);
+		blanked_sideways(console, argv[1], 6);
+		SetConsoleWindowInfo(console, TRUE, &sideways);
+		blanked_sideways(console, argv[2], 4);
+	} else {
+		std::printf("note: this console cannot scroll its window sideways: not tested\n");
+	}
 	if (failures == 0)
 		std::printf("every cell as it should be\n");
 	return failures == 0 ? 0 : 1;

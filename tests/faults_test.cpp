@@ -129,6 +129,8 @@ TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
 	                                             .stderr_is_stdout = s.stderr_is_stdout,
 	                                             .stderr_terminal = !s.stderr_is_stdout,
 	                                             .environment = {"TERM"}});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
 	const std::string report = (s.line_end_first ? "\n" : "") + std::string(prog.name) +
 	                           ": read error: " + reason(EISDIR) + "\n";
 	if (s.stderr_is_stdout) {

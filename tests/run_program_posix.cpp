@@ -412,12 +412,20 @@ run_result run_program(const char *program, const run_setup &setup)
 	int err_captured = -1;
 	if (setup.stderr_terminal) {
 		close(err);
+		err = -1;
 		if (openpty(&err_captured, &err, nullptr, nullptr, nullptr) == 0) {
 			termios mode{};
 			tcgetattr(err, &mode);
 			cfmakeraw(&mode);
 			tcsetattr(err, TCSANOW, &mode);
 		}
+	}
+	if ((setup.stdin_terminal && in.program < 0) || (setup.stdout_terminal && out.program < 0) ||
+	    (setup.stderr_terminal && err < 0)) {
+		for (const int fd : {in.program, in.kept, out.program, out.captured, err, err_captured})
+			if (fd >= 0)
+				close(fd);
+		return {"", "", -1, 0, 0, "no pseudo-terminal can be had here"};
 	}
 	const int steal_end =
 	    setup.stdin_stolen_from > 0 ? fcntl(in.program, F_DUPFD_CLOEXEC, 0) : -1;

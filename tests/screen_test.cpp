@@ -46,6 +46,8 @@ TEST_P(Screen, IsBlankedOnlyWhereItCanBe)
 	const terminal_case &t = std::get<1>(GetParam());
 	const run_result r = run_program(
 	    prog.path, {.input = prog.replies, .stdout_terminal = true, .environment = {t.term}});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, (t.blanks ? blank_screen : "") + prog.whole);
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.status, 0);

@@ -24,7 +24,7 @@ execute_process(COMMAND ${CPACK_TIMECRED_READELF} -n ${work}/${name}/timecred OU
 if(notes MATCHES "OS: Linux, ABI: ([0-9.]+)")
   set(KERNEL "whose kernel is Linux ${CMAKE_MATCH_1} or newer (the oldest that\ntheir C library asks for, in their ABI note)")
 else()
-  set(KERNEL "whatever its kernel's version: they carry no ABI note, as their C\nlibrary asks for none")
+  set(KERNEL "with no kernel version asked for: they carry no ABI note, as their C\nlibrary, musl, sets none, and need no system call newer than Linux on\n${CPACK_TIMECRED_ARCH} itself")
 endif()
 set(LINKING "${CPACK_TIMECRED_LINKING}")
 set(ARCH ${CPACK_TIMECRED_ARCH})
