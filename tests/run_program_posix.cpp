@@ -420,9 +420,10 @@ run_result run_program(const char *program, const run_setup &setup)
 			tcsetattr(err, TCSANOW, &mode);
 		}
 	}
-	if ((setup.stdin_terminal && in.program < 0) || (setup.stdout_terminal && out.program < 0) ||
-	    (setup.stderr_terminal && err < 0)) {
-		for (const int fd : {in.program, in.kept, out.program, out.captured, err, err_captured})
+	if ((setup.stdin_terminal && in.program < 0) ||
+	    (setup.stdout_terminal && out.program < 0) || (setup.stderr_terminal && err < 0)) {
+		for (const int fd :
+		     {in.program, in.kept, out.program, out.captured, err, err_captured})
 			if (fd >= 0)
 				close(fd);
 		return {"", "", -1, 0, 0, "no pseudo-terminal can be had here"};
