@@ -3,11 +3,11 @@
 # place of the compiler's own C library; the tests stay with the compiler's
 # own.  Debian's musl-dev (musl-dev:ARCH for another architecture) holds
 # musl for the compiler's triplet, its name with musl for gnu
-# (x86_64-linux-musl, arm-linux-musleabihf).  A specs file made from
-# toolchains/musl-g++.specs.in tells g++ where musl is; the target
-# musl_c_library carries it to whatever links it.
+# (x86_64-linux-musl, arm-linux-musleabihf).  A driver file for g++ (given
+# with -specs=), made from toolchains/musl-g++.driver.in, tells g++ where
+# musl is; the target musl_c_library carries it to whatever links it.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  message(FATAL_ERROR "TIMECRED_LIBC=musl needs g++, whose specs file says where musl is; this compiler is ${CMAKE_CXX_COMPILER_ID}")
+  message(FATAL_ERROR "TIMECRED_LIBC=musl needs g++, whose driver file says where musl is; this compiler is ${CMAKE_CXX_COMPILER_ID}")
 endif()
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE TRIPLET
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -26,9 +26,9 @@ foreach(folder IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
   endif()
 endforeach()
 string(STRIP "${CXX_INCLUDES}" CXX_INCLUDES)
-set(musl_specs ${PROJECT_BINARY_DIR}/musl-g++.specs)
-configure_file(${PROJECT_SOURCE_DIR}/toolchains/musl-g++.specs.in ${musl_specs} @ONLY)
+set(musl_driver ${PROJECT_BINARY_DIR}/musl-g++.driver)
+configure_file(${PROJECT_SOURCE_DIR}/toolchains/musl-g++.driver.in ${musl_driver} @ONLY)
 
 add_library(musl_c_library INTERFACE)
-target_compile_options(musl_c_library INTERFACE -specs=${musl_specs})
-target_link_options(musl_c_library INTERFACE -specs=${musl_specs})
+target_compile_options(musl_c_library INTERFACE -specs=${musl_driver})
+target_link_options(musl_c_library INTERFACE -specs=${musl_driver})

@@ -438,9 +438,8 @@ run_result run_program(const char *program, const run_setup &setup)
 		start(words, setup, in, out, err);
 	run_result result;
 	int status = 0;
-	bool ended = false;
+	bool reaped = false; // its status is collected already
 	if (setup.stdin_stolen_from > 0) {
-		close(in.program);
 		const followed how = steal_from(pid, setup.stdin_stolen_from, in.kept, steal_end,
 		                                setup.input, status);
 		if (how == followed::impossible) {
@@ -448,7 +447,7 @@ run_result run_program(const char *program, const run_setup &setup)
 			result.skipped =
 			    "the program's system calls cannot be followed here (ptrace)";
 		}
-		ended = how != followed::to_the_end;
+		reaped = how == followed::ended;
 		close(steal_end);
 		close(in.kept);
 	}
@@ -462,7 +461,7 @@ run_result run_program(const char *program, const run_setup &setup)
 		if (!setup.stdin_terminal)
 			close(in.kept);
 	}
-	for (const int fd : {setup.stdin_stolen_from > 0 ? -1 : in.program, out.program})
+	for (const int fd : {in.program, out.program})
 		if (fd >= 0)
 			close(fd);
 
@@ -488,7 +487,7 @@ run_result run_program(const char *program, const run_setup &setup)
 		}
 	}
 	rusage usage{};
-	if (!ended || !result.skipped.empty())
+	if (!reaped)
 		wait4(pid, &status, 0, &usage);
 	result.cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
 	                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;

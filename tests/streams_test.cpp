@@ -39,21 +39,21 @@ std::ostream &operator<<(std::ostream &os, const stream_case &c)
 	return os << c.name;
 }
 
-// Runs the case: its output and status, and nothing on standard error.
-run_result expect_answer(const stream_case &c)
+// What the case ran to: its output and status, and nothing on standard
+// error.
+void expect_answer(const stream_case &c, const run_result &r)
 {
-	run_result r = run_program(c.program, c.setup);
 	EXPECT_EQ(r.out, c.output);
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.status, c.status);
-	return r;
 }
 
 class Streams : public testing::TestWithParam<stream_case> {};
 
 TEST_P(Streams, AnswerAsWithAShortReply)
 {
-	expect_answer(GetParam());
+	const stream_case &c = GetParam();
+	expect_answer(c, run_program(c.program, c.setup));
 }
 
 // clang-format off
@@ -98,9 +98,7 @@ TEST_P(Waits, AsForAnyStreamWithoutSpinning)
 	const run_result r = run_program(c.program, c.setup);
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
-	EXPECT_EQ(r.out, c.output);
-	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, c.status);
+	expect_answer(c, r);
 	// Spinning through the half second would take most of it.
 	EXPECT_LT(r.cpu_ms, 200) << "processor time while waiting half a second";
 }
