@@ -1,15 +1,7 @@
 // SPDX-License-Identifier: ISC
 #include "credtime/credtime.h"
 
-namespace {
-
-constexpr char ask_credits[] = "\nHow Many Credits? ";
-constexpr char ask_rate[] = "\nConsumption Rate? ";
-constexpr char tell_replies[] = "Credits being %ld: Rate: %d";
-constexpr char tell_time[] = "\nHours: %d\nMins : %d\nSecs : %d";
-constexpr char tell_no_rate[] = "\nNo time can be worked out at a rate of 0.";
-
-} // namespace
+using namespace credtime_text;
 
 // An hour costs a multiple of 60 credits, never -1, so no quotient here can
 // leave 32 bits; the remainders are smaller than their divisors, so minutes

@@ -6,6 +6,16 @@
 
 #include <cstdint>
 
+// credtime's texts, in the order it writes them; the tests build the
+// dialogue that they expect from these.
+namespace credtime_text {
+inline constexpr char ask_credits[] = "\nHow Many Credits? ";
+inline constexpr char ask_rate[] = "\nConsumption Rate? ";
+inline constexpr char tell_replies[] = "Credits being %ld: Rate: %d";
+inline constexpr char tell_time[] = "\nHours: %d\nMins : %d\nSecs : %d";
+inline constexpr char tell_no_rate[] = "\nNo time can be worked out at a rate of 0.";
+} // namespace credtime_text
+
 struct time_span {
 	std::int32_t hours;
 	std::int16_t minutes;

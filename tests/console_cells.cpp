@@ -8,8 +8,9 @@
 // With standard output in a file, nothing on the console may change, the
 // cursor included.  A report of a failed read starts a line of its own on
 // the console of the output, and stands where the cursor is when the output
-// is a file.  Runs in a real console (Wine's, in tmux).
-// usage: console_cells TIMECRED CREDTIME
+// is a file.  What each program's dialogue shows is what it writes into a
+// file with no input.  Runs in a real console (Wine's, in tmux).
+// usage: console_cells PROGRAM...
 #include <windows.h>
 
 #include <cstdio>
@@ -107,6 +108,40 @@ HANDLE output_file()
 	    std::string(dir) + "console_cells-" + std::to_string(GetCurrentProcessId());
 	return CreateFileA(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
 	                   FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+}
+
+// What the program writes into a file with no input, row by row: the rows
+// its dialogue shows on a console.
+std::vector<std::string> rows_written(const char *program)
+{
+	const HANDLE file = output_file();
+	run(program, file);
+	SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+	std::string text;
+	char buf[4096];
+	DWORD got = 0;
+	while (ReadFile(file, buf, sizeof buf, &got, nullptr) != 0 && got > 0)
+		text.append(buf, got);
+	CloseHandle(file);
+	std::vector<std::string> rows(1);
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		if (text.compare(i, 2, "\r\n") == 0) {
+			rows.emplace_back();
+			++i;
+		} else {
+			rows.back() += text[i];
+		}
+	}
+	return rows;
+}
+
+// The program's name: its file's, without the folder and ".exe".
+std::string name_of(const std::string &program)
+{
+	std::string name = program.substr(program.find_last_of("/\\") + 1);
+	if (name.size() > 4 && name.ends_with(".exe"))
+		name.resize(name.size() - 4);
+	return name;
 }
 
 // The window blank but for the dialogue's rows, from its second row on, in
@@ -223,36 +258,36 @@ void expect_text(HANDLE console, const std::string &what, COORD at, const std::s
 
 // A failed read with output and error on the console: the report stands on
 // the row below the first prompt, from its start.
-void report_on_a_line_of_its_own(HANDLE console, const char *program, const char *name,
+void report_on_a_line_of_its_own(HANDLE console, const char *program, const std::string &name,
                                  const std::string &prompt)
 {
 	const SMALL_RECT window = info_of(console).srWindow;
 	fill_with_old_text(console, COORD{7, 3});
 	run(program, console, console, true);
-	const std::string what = std::string(name) + ", input unreadable, on the console";
+	const std::string what = name + ", input unreadable, on the console";
 	expect_text(console, what, COORD{window.Left, static_cast<SHORT>(window.Top + 1)}, prompt);
 	expect_text(console, what, COORD{window.Left, static_cast<SHORT>(window.Top + 2)},
-	            std::string(name) + ": read error: ");
+	            name + ": read error: ");
 }
 
 // A failed read with the output in a file: the report stands where the
 // console's cursor was, with no line end before it.
-void report_where_the_cursor_stands(HANDLE console, const char *program, const char *name)
+void report_where_the_cursor_stands(HANDLE console, const char *program, const std::string &name)
 {
 	fill_with_old_text(console, COORD{5, 5});
 	const HANDLE file = output_file();
 	run(program, file, console, true);
 	CloseHandle(file);
-	expect_text(console, std::string(name) + ", input unreadable, output in a file",
-	            COORD{5, 5}, std::string(name) + ": read error: ");
+	expect_text(console, name + ", input unreadable, output in a file", COORD{5, 5},
+	            name + ": read error: ");
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-	if (argc != 3) {
-		std::printf("usage: console_cells TIMECRED CREDTIME\n");
+	if (argc < 2) {
+		std::printf("usage: console_cells PROGRAM...\n");
 		return 2;
 	}
 	const HANDLE console =
@@ -275,22 +310,15 @@ int main(int argc, char **argv)
 	            now.srWindow.Left, now.srWindow.Top, now.srWindow.Right, now.srWindow.Bottom,
 	            now.wAttributes);
 
-	blanked(console, argv[1],
-	        {"", "What is your Credit Cunsumption Rate? ",
-	         "How Many Hours Do You Wish to Give? ", "How Many Mins Do You Wish to Give? ",
-	         "How Many Secs Do You Wish to Give? ", " 0 Hours 0 Mins 0 Secs is 0 credits."},
-	        COORD{0, 7});
-	blanked(console, argv[2],
-	        {"", "How Many Credits? ", "Consumption Rate? Credits being 0: Rate: 0",
-	         "No time can be worked out at a rate of 0."},
-	        COORD{41, 3});
-	untouched(console, argv[1]);
-	untouched(console, argv[2]);
-	report_on_a_line_of_its_own(console, argv[1], "timecred",
-	                            "What is your Credit Cunsumption Rate? ");
-	report_on_a_line_of_its_own(console, argv[2], "credtime", "How Many Credits? ");
-	report_where_the_cursor_stands(console, argv[1], "timecred");
-	report_where_the_cursor_stands(console, argv[2], "credtime");
+	for (int i = 1; i < argc; ++i) {
+		const std::vector<std::string> rows = rows_written(argv[i]);
+		blanked(console, argv[i], rows,
+		        COORD{static_cast<SHORT>(rows.back().size()),
+		              static_cast<SHORT>(rows.size() - 1)});
+		untouched(console, argv[i]);
+		report_on_a_line_of_its_own(console, argv[i], name_of(argv[i]), rows.at(1));
+		report_where_the_cursor_stands(console, argv[i], name_of(argv[i]));
+	}
 
 	const SHORT wider = static_cast<SHORT>(now.dwSize.X + 40);
 	const SMALL_RECT sideways{10, 1, static_cast<SHORT>(10 + now.srWindow.Right), 20};
@@ -299,9 +327,14 @@ int main(int argc, char **argv)
 		const SMALL_RECT window = info_of(console).srWindow;
 		std::printf("window scrolled sideways: %d,%d to %d,%d of a buffer %d wide\n",
 		            window.Left, window.Top, window.Right, window.Bottom, wider);
-		blanked_sideways(console, argv[1], 6);
-		SetConsoleWindowInfo(console, TRUE, &sideways);
-		blanked_sideways(console, argv[2], 4);
+		for (int i = 1; i < argc; ++i) {
+			// The rows up to the last that holds text.
+			std::vector<std::string> rows = rows_written(argv[i]);
+			while (!rows.empty() && rows.back().empty())
+				rows.pop_back();
+			SetConsoleWindowInfo(console, TRUE, &sideways);
+			blanked_sideways(console, argv[i], rows.size());
+		}
 	} else {
 		std::printf("note: this console cannot scroll its window sideways: not tested\n");
 	}

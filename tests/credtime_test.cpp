@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: ISC
-#include "expected_dialogue.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +11,7 @@ class Credtime : public testing::TestWithParam<dialogue_case> {};
 
 TEST_P(Credtime, WritesExactly)
 {
-	expect_dialogue(CREDTIME_PATH, GetParam());
+	expect_dialogue(credtime_program.path, GetParam());
 }
 
 // clang-format off
@@ -53,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Credtime, testing::Values(
 
 TEST(Credtime, IgnoresArguments)
 {
-	const run_result r = run_program(CREDTIME_PATH, {.input = "313 5", .args = {"-h", "x"}});
+	const run_result r =
+	    run_program(credtime_program.path, {.input = "313 5", .args = {"-h", "x"}});
 	EXPECT_EQ(r.out, as_written(credtime_answer(313, 5, 1, 2, 3)));
 	EXPECT_EQ(r.status, 0);
 }

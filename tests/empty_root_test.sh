@@ -1,26 +1,26 @@
 #!/bin/sh
 # SPDX-License-Identifier: ISC
 # Each static program runs in an empty root, a folder that holds nothing but
-# the program: no C library, no loader, no /dev, no /etc.
-# usage: empty_root_test.sh TIMECRED CREDTIME   Exits 77 (skipped) without
-# root, which chroot needs.
+# the program: no C library, no loader, no /dev, no /etc.  There it writes
+# what it writes in a plain run on the same replies, with the same status.
+# usage: empty_root_test.sh PROGRAM...   Exits 77 (skipped) without root,
+# which chroot needs.
 set -u
 [ "$(id -u)" -eq 0 ] || { echo "not root, so no chroot: skipped"; exit 77; }
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 status=0
-check() { # PROGRAM REPLIES EXPECTED
+replies='5 1 2 3 4 5 6 7 8 9
+'
+for program in "$@"; do
 	rm -rf "${root:?}"/*
-	cp "$1" "$root/program"
-	said=$(printf '%s' "$2" | chroot "$root" /program; echo "status $?")
-	if [ "$said" != "$3" ]; then
-		printf 'FAILED: %s in an empty root said:\n%s\n' "$1" "$said"
+	cp "$program" "$root/program"
+	plain=$(printf '%s' "$replies" | "$program"; echo "status $?")
+	said=$(printf '%s' "$replies" | chroot "$root" /program; echo "status $?")
+	if [ "$said" != "$plain" ]; then
+		printf 'FAILED: %s in an empty root said:\n%s\nwhere a plain run says:\n%s\n' "$program" "$said" "$plain"
 		status=1
 	fi
-}
-check "$1" '5 1 2 3
-' "$(printf '\nWhat is your Credit Cunsumption Rate? \nHow Many Hours Do You Wish to Give? \nHow Many Mins Do You Wish to Give? \nHow Many Secs Do You Wish to Give? \n 1 Hours 2 Mins 3 Secs is 313 credits.\n\nstatus 0')"
-check "$2" '313 5
-' "$(printf '\nHow Many Credits? \nConsumption Rate? Credits being 313: Rate: 5\nHours: 1\nMins : 2\nSecs : 3status 0')"
-[ "$status" -eq 0 ] && echo "both programs run in an empty root"
+done
+[ "$status" -eq 0 ] && echo "every program runs in an empty root"
 exit "$status"

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: ISC
-// One file of replies for both programs, read in turn, as by
+// One file of replies for all the programs, read in turn, as by
 // `{ timecred; credtime; } < replies`: each program leaves the file just
 // past the last byte it used, so the next one starts there, wherever the
-// first one's read-ahead ended.
-#include "expected_dialogue.h"
+// one before's read-ahead ended.
 #include "run_program.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -19,10 +20,36 @@
 
 namespace {
 
+// A program reads up to 64 KiB at a time.
+constexpr std::size_t read_ahead = 65536;
+
+// Each program's replies without their line end, one after another.
+std::vector<std::string> replies_of_each()
+{
+	std::vector<std::string> all;
+	for (const program &prog : programs) {
+		std::string replies = prog.replies;
+		while (!replies.empty() && replies.back() == '\n')
+			replies.pop_back();
+		all.push_back(replies);
+	}
+	return all;
+}
+
+std::string replaced(std::string text, char from, const std::string &to)
+{
+	std::string all;
+	for (const char c : text)
+		all += c == from ? to : std::string(1, c);
+	return all;
+}
+
 struct in_turn_case {
 	const char *name;
-	std::string replies;
-	std::size_t left_at; // where timecred leaves the file
+	// The replies of all the programs in one file, and where the first
+	// program leaves it: from each program's replies, a line each.
+	std::string (*replies)(const std::vector<std::string> &each);
+	std::size_t (*left_at)(const std::vector<std::string> &each);
 };
 
 std::ostream &operator<<(std::ostream &os, const in_turn_case &c)
@@ -35,35 +62,79 @@ class InTurn : public testing::TestWithParam<in_turn_case> {};
 TEST_P(InTurn, EachProgramGetsItsOwnReplies)
 {
 	const in_turn_case &c = GetParam();
-	const int file = input_file(c.replies);
-	const run_result first = run_program(TIMECRED_PATH, {.stdin_fd = file});
-	EXPECT_EQ(first.out, as_written(timecred_answer(1, 2, 3, 313)));
-	EXPECT_EQ(first.status, 0);
-	EXPECT_EQ(first.consumed, c.left_at);
-	const run_result second = run_program(CREDTIME_PATH, {.stdin_fd = file});
-	EXPECT_EQ(second.out, as_written(credtime_answer(313, 5, 1, 2, 3)));
-	EXPECT_EQ(second.status, 0);
-	EXPECT_EQ(second.err, "");
+	const std::vector<std::string> each = replies_of_each();
+	const int file = input_file(c.replies(each));
+	for (const program &prog : programs) {
+		const run_result r = run_program(prog.path, {.stdin_fd = file});
+		EXPECT_EQ(r.out, as_written(prog.whole)) << prog.name;
+		EXPECT_EQ(r.err, "") << prog.name;
+		EXPECT_EQ(r.status, 0) << prog.name;
+		if (&prog == &programs[0]) {
+			EXPECT_EQ(r.consumed, c.left_at(each));
+		}
+	}
 	close(file);
 }
 
-// A program reads up to 64 KiB at a time.
-constexpr std::size_t read_ahead = 65536;
+std::string lines(const std::vector<std::string> &each, const std::string &line_end)
+{
+	std::string all;
+	for (const std::string &replies : each)
+		all += replies + line_end;
+	return all;
+}
+
+std::string a_line_each(const std::vector<std::string> &each)
+{
+	return lines(each, "\n");
+}
+
+// The first program stops right after its last reply.
+std::size_t after_the_first(const std::vector<std::string> &each)
+{
+	return each[0].size();
+}
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(OneFile, InTurn, testing::Values(
-	in_turn_case{"a_line_each", "5 1 2 3\n313 5\n", 7},
-	in_turn_case{"all_on_one_line", "5 1 2 3 313 5", 7},
-	in_turn_case{"line_ends_of_cr_lf", "5 1 2 3\r\n313 5\r\n", 7},
+	in_turn_case{"a_line_each", a_line_each, after_the_first},
+	in_turn_case{"all_on_one_line",
+	             [](const std::vector<std::string> &each) {
+		             std::string all = lines(each, " ");
+		             all.pop_back();
+		             return all;
+	             },
+	             after_the_first},
+	in_turn_case{"line_ends_of_cr_lf",
+	             [](const std::vector<std::string> &each) { return lines(each, "\r\n"); },
+	             after_the_first},
 	// Windows' text mode reads each CR LF as one line end: the file is left
 	// past both bytes all the same.
-	in_turn_case{"a_reply_a_line_of_cr_lf", "5\r\n1\r\n2\r\n3\r\n313\r\n5\r\n", 10},
-	// timecred's read ends within credtime's first reply, "31|3".
+	in_turn_case{"a_reply_a_line_of_cr_lf",
+	             [](const std::vector<std::string> &each) {
+		             return replaced(lines(each, " "), ' ', "\r\n");
+	             },
+	             [](const std::vector<std::string> &each) {
+		             return replaced(each[0], ' ', "\r\n").size();
+	             }},
+	// The first program's read ends within the second's first reply, two
+	// bytes into it.
 	in_turn_case{"read_ahead_ends_amid_the_next_reply",
-	             "5 1 2 3\n" + std::string(read_ahead - 10, ' ') + "313 5\n", 7},
-	// timecred's own last replies come in a second read.
+	             [](const std::vector<std::string> &each) {
+		             const std::string first = each[0] + "\n";
+		             std::vector<std::string> rest(each.begin() + 1, each.end());
+		             return first + std::string(read_ahead - first.size() - 2, ' ') +
+		                    lines(rest, "\n");
+	             },
+	             after_the_first},
+	// The first program's own last replies come in a second read.
 	in_turn_case{"replies_across_two_reads",
-	             std::string(read_ahead - 3, '\n') + "5 1 2 3\n313 5\n", read_ahead - 3 + 7}
+	             [](const std::vector<std::string> &each) {
+		             return std::string(read_ahead - 3, '\n') + a_line_each(each);
+	             },
+	             [](const std::vector<std::string> &each) {
+		             return read_ahead - 3 + each[0].size();
+	             }}
 ), [](const testing::TestParamInfo<in_turn_case> &info) { return std::string(info.param.name); });
 // clang-format on
 

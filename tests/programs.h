@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: ISC
 //
-// Both programs as the tests run them, for tables that cross each program
-// with rows of cases: where the built program is, replies with which all
-// goes well, and what it then writes.
+// Every program as the tests run it, for tables that cross each program with
+// rows of cases: its name, where the built program is, its dialogue's
+// routine, replies with which all goes well, and what it then writes.  The
+// list itself, `programs`, is made by the build from its list of programs
+// (program_list.h), each with its expected texts from tests/expected/.
 #ifndef PROGRAMS_H
 #define PROGRAMS_H
 
+#include "console/console_dialogue.h"
 #include "expected_dialogue.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +21,18 @@
 struct program {
 	const char *name;
 	const char *path;
+	int (*routine)(console::dialogue &con);
 	const char *replies;
 	std::string whole;             // the output for the replies
 	std::string questions;         // all of them, as written before the answer
 	std::string_view first_prompt; // what is out before the first read
 };
 
-inline const program programs[] = {
-    {"timecred", TIMECRED_PATH, "5 1 2 3\n", timecred_answer(1, 2, 3, 313),
-     joined(timecred_questions), timecred_questions[0]},
-    {"credtime", CREDTIME_PATH, "313 5\n", credtime_answer(313, 5, 1, 2, 3),
-     joined(credtime_questions), credtime_questions[0]},
-};
+inline program make_program(const char *name, const char *path,
+                            int (*routine)(console::dialogue &con), const expected_dialogue &e)
+{
+	return {name, path, routine, e.replies, e.whole, joined(e.questions), e.questions.front()};
+}
 
 inline std::ostream &operator<<(std::ostream &os, const program &p)
 {
@@ -42,5 +45,7 @@ std::string program_and_row(const testing::TestParamInfo<std::tuple<program, Row
 {
 	return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
+
+#include "program_list.h"
 
 #endif

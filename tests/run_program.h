@@ -5,6 +5,8 @@
 #ifndef RUN_PROGRAM_H
 #define RUN_PROGRAM_H
 
+#include "programs.h"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>

@@ -5,10 +5,8 @@
 // retried, whatever its number (an interrupted call is the platform's to
 // make again, so one that reaches the dialogue has failed); a write that
 // takes part of its bytes, or none, is neither lost nor taken for success.
-#include "credtime/credtime.h"
 #include "memory_platform.h"
 #include "programs.h"
-#include "timecred/timecred.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +17,6 @@
 #include <tuple>
 
 namespace {
-
-// The dialogue that a program runs.
-int run_dialogue(const program &prog, console::dialogue &con)
-{
-	return std::string_view(prog.name) == "timecred" ? timecred(con) : credtime(con);
-}
 
 enum class shown { whole, first_prompt, nothing };
 
@@ -87,7 +79,7 @@ TEST_P(SystemCalls, AreNeitherLostNorRetriedOnError)
 	memory_platform::setup calls = c.calls;
 	calls.input = prog.replies;
 	memory_platform::open(con, calls);
-	const int status = run_dialogue(prog, con);
+	const int status = prog.routine(con);
 
 	switch (c.output) {
 	case shown::whole:

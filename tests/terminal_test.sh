@@ -2,10 +2,14 @@
 # SPDX-License-Identifier: ISC
 # What a person sees: runs the programs in a real 80x24 terminal (tmux) over
 # a screen full of old text, types at their prompts, and reads the screen.
-# usage: terminal_test.sh [--wine | --emulator WORDS] TIMECRED CREDTIME
+# usage: terminal_test.sh [--wine | --emulator WORDS] PROGRAM...
 # With --wine the programs are Windows programs, run in Wine's console; with
 # --emulator they run through the emulator that WORDS name (a cross build's,
 # its words separated by semicolons or blanks; empty for none).
+# What each program should show is what it writes in a plain run on the
+# same replies (1, 2, 3 and on), with the terminal's echo of each reply and
+# its line end right after the question that it answers: a question is a
+# text that ends in "? ", and no other text holds a "?".
 # Exits 77 (skipped) only when tmux (or, with --wine, wine) is absent.
 set -u
 wine=
@@ -23,8 +27,6 @@ esac
 for tool in tmux $wine; do
 	command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found: skipped"; exit 77; }
 done
-timecred=$1
-credtime=$2
 
 # Each start gets a server of its own: a new session on the socket of a
 # server that is still shutting down can fail.
@@ -95,88 +97,111 @@ expect_exit() {
 	[ "$status" = "$1" ] || fail "$2: exit status $status, not $1"
 }
 
-# timecred blanks the screen; its first prompt stands on the second row, the
-# cursor one blank after the question mark, before anything is typed.
-start "$timecred"
-wait_for 'Rate\?' && {
-	expect_screen "
-What is your Credit Cunsumption Rate?" "timecred: first prompt on a blanked screen"
-	at=$(after "What is your Credit Cunsumption Rate? " 1)
-	[ "$(cursor)" = "$at" ] || fail "timecred: cursor at $(cursor), not $at"
-	# An empty line answers nothing: the next prompt comes only after the 5
-	# typed on the line below, as the finished screen shows.
-	term send-keys -t t Enter
-	type_line 5 && wait_for 'Hours Do You Wish to Give\?$' &&
-		type_line 1 && wait_for 'Mins Do You Wish to Give\?$' &&
-		type_line 2 && wait_for 'Secs Do You Wish to Give\?$' &&
-		type_line 3 && wait_for 'credits\.$' &&
-		expect_screen "
-What is your Credit Cunsumption Rate?
-5
-
-How Many Hours Do You Wish to Give? 1
-
-How Many Mins Do You Wish to Give? 2
-
-How Many Secs Do You Wish to Give? 3
-
- 1 Hours 2 Mins 3 Secs is 313 credits." "timecred: the finished dialogue" &&
-		expect_exit 0 timecred
+# The program's output in a plain run, from a file of replies, its exit
+# status after it; a Windows program's line ends come back as LF alone.
+plain_run() { # PROGRAM REPLIES_FILE OUTPUT_FILE
+	if [ -n "$wine" ]; then
+		WINEDEBUG=-all wine "$1" <"$2" | tr -d '\r' >"$3"
+		# A pipe's status is tr's: the program's comes from a run of its own.
+		WINEDEBUG=-all wine "$1" <"$2" >/dev/null 2>&1
+	else
+		# shellcheck disable=SC2086
+		$emulator "$1" <"$2" >"$3"
+	fi
+}
+# The text of the file with each reply given, and its line end, put in after
+# one question each, in turn: what a terminal shows of the dialogue.  The
+# first reply comes after an empty line, which answers nothing.
+echoed() { # FILE REPLY...
+	file=$1
+	shift
+	awk -v replies="$*" 'BEGIN { RS = "\001"; n = split(replies, reply, " "); reply[1] = "\n" reply[1] }
+	{
+		out = ""
+		for (i = 1; i <= n; i++) {
+			at = index($0, "? ")
+			if (at == 0)
+				break
+			out = out substr($0, 1, at + 1) reply[i] "\n"
+			$0 = substr($0, at + 2)
+		}
+		printf "%s%s", out, $0
+	}' "$file"
+}
+# As the screen shows text: without the blanks at the ends of its lines.
+shown() { sed 's/ *$//'; }
+# Where the cursor stands after the text, from the top left: COLUMN,ROW.
+cursor_after() { # FILE
+	awk 'BEGIN { RS = "\001" } { rows = gsub(/\n/, "&"); sub(/.*\n/, ""); printf "%d,%d", length($0), rows }' "$1"
+}
+# How many questions the screen shows.
+questions_shown() { screen | tr -cd '?' | wc -c; }
+wait_for_questions() { # COUNT
+	i=0
+	while [ "$(questions_shown)" -lt "$1" ]; do
+		i=$((i + 1))
+		[ "$i" -le 1200 ] || { fail "timed out waiting for question $1"; return 1; }
+		sleep 0.05
+	done
 }
 
-# A terminal that cannot take the blanking sequence keeps its old text
-# (Windows consoles are blanked through the console itself, whatever TERM is).
-if [ -z "$wine" ]; then
-	start "$timecred" TERM=dumb
-	wait_for 'Rate\?' && {
-		# Nothing but text: the prompt right below the old text and the
-		# line that started the program, as a sequence that moved the
-		# cursor or blanked anything would not leave it.
-		below=$(screen | grep -A3 '^100$')
-		[ "$below" = "$(printf '100\n\n\nWhat is your Credit Cunsumption Rate?')" ] ||
-			fail "timecred: TERM=dumb got more than text"
+for program in "$@"; do
+	name=${program##*/}
+	seq 1 9 >"$dir/replies"
+	plain_run "$program" "$dir/replies" "$dir/plain" && wanted_status=0 || wanted_status=$?
+	replies=$(seq 1 "$(tr -cd '?' <"$dir/plain" | wc -c)")
+
+	# The screen is blanked, the first question stands on the second row,
+	# the cursor one blank after its question mark, before anything is
+	# typed.  An empty line answers nothing: the first reply comes on the
+	# line below it, and still answers the first question.
+	start "$program"
+	wait_for_questions 1 && {
+		head -c "$(awk 'BEGIN { RS = "\001" } { printf "%d", index($0, "? ") + 1 }' "$dir/plain")" \
+			"$dir/plain" >"$dir/first"
+		expect_screen "$(shown <"$dir/first")" "$name: first question on a blanked screen"
+		at=$(cursor_after "$dir/first")
+		[ "$(cursor)" = "$at" ] || fail "$name: cursor at $(cursor), not $at"
+		term send-keys -t t Enter
+		n=0
+		for reply in $replies; do
+			n=$((n + 1))
+			wait_for_questions "$n" && type_line "$reply" || break
+		done
+		echoed "$dir/plain" $replies >"$dir/screen"
+		expect_exit "$wanted_status" "$name" &&
+			expect_screen "$(shown <"$dir/screen")" "$name: the finished dialogue"
+		at=$(cursor_after "$dir/screen")
+		[ "$(cursor)" = "$at" ] || fail "$name: cursor at $(cursor), not $at, at the end"
 	}
-fi
 
-# The end of input is final: after Ctrl-D at the first question, every
-# later one is answered at once, and nobody is waited for again.  (A
-# Windows console ends its input with Ctrl-Z instead.)
-if [ -z "$wine" ]; then
-	start "$timecred"
-	wait_for 'Rate\?' && {
-		term send-keys -t t C-d
-		wait_for 'credits\.$' &&
-			expect_screen "
-What is your Credit Cunsumption Rate?
-How Many Hours Do You Wish to Give?
-How Many Mins Do You Wish to Give?
-How Many Secs Do You Wish to Give?
- 0 Hours 0 Mins 0 Secs is 0 credits." "timecred: after Ctrl-D" &&
-			expect_exit 0 "timecred after Ctrl-D"
-	}
-fi
+	# A terminal that cannot take the blanking sequence keeps its old text
+	# (Windows consoles are blanked through the console itself, whatever
+	# TERM is): nothing but text, the first question right below the old
+	# text and the line that started the program, as a sequence that moved
+	# the cursor or blanked anything would not leave it.
+	if [ -z "$wine" ]; then
+		start "$program" TERM=dumb
+		wait_for_questions 1 && {
+			below=$(screen | grep -A3 '^100$')
+			wanted=$(printf '100\n\n'; head -n 2 "$dir/first" | shown)
+			[ "$below" = "$wanted" ] || fail "$name: TERM=dumb got more than text"
+		}
+	fi
 
-# credtime likewise; its echo starts where the typed rate left the cursor.
-start "$credtime"
-wait_for 'Credits\?' && {
-	expect_screen "
-How Many Credits?" "credtime: first prompt on a blanked screen"
-	at=$(after "How Many Credits? " 1)
-	[ "$(cursor)" = "$at" ] || fail "credtime: cursor at $(cursor), not $at"
-	type_line 313 && wait_for 'Rate\?$' &&
-		type_line 5 && wait_for '^Secs : 3$' &&
-		expect_screen "
-How Many Credits? 313
-
-Consumption Rate? 5
-Credits being 313: Rate: 5
-Hours: 1
-Mins : 2
-Secs : 3" "credtime: the finished dialogue" &&
-		expect_exit 0 credtime
-	at=$(after "Secs : 3" 7)
-	[ "$(cursor)" = "$at" ] || fail "credtime: cursor at $(cursor), not $at, after the last number"
-}
+	# The end of input is final: after Ctrl-D at the first question, every
+	# later one is answered at once, and nobody is waited for again.  (A
+	# Windows console ends its input with Ctrl-Z instead.)
+	if [ -z "$wine" ]; then
+		plain_run "$program" /dev/null "$dir/ended" && ended_status=0 || ended_status=$?
+		start "$program"
+		wait_for_questions 1 && {
+			term send-keys -t t C-d
+			expect_exit "$ended_status" "$name after Ctrl-D" &&
+				expect_screen "$(shown <"$dir/ended")" "$name: after Ctrl-D"
+		}
+	fi
+done
 
 if [ "$failures" -ne 0 ]; then
 	echo "$failures terminal check(s) failed"

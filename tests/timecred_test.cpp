@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: ISC
-#include "expected_dialogue.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +21,7 @@ std::string utf16_with_mark(const std::string &text)
 
 TEST_P(Timecred, WritesExactly)
 {
-	expect_dialogue(TIMECRED_PATH, GetParam());
+	expect_dialogue(timecred_program.path, GetParam());
 }
 
 // clang-format off
@@ -61,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Timecred, testing::Values(
 
 TEST(Timecred, IgnoresArguments)
 {
-	const run_result r = run_program(TIMECRED_PATH, {.input = "5 1 2 3\n", .args = {"--help"}});
+	const run_result r =
+	    run_program(timecred_program.path, {.input = "5 1 2 3\n", .args = {"--help"}});
 	EXPECT_EQ(r.out, as_written(timecred_answer(1, 2, 3, 313)));
 	EXPECT_EQ(r.status, 0);
 }

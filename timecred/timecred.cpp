@@ -1,18 +1,7 @@
 // SPDX-License-Identifier: ISC
 #include "timecred/timecred.h"
 
-namespace {
-
-// "Cunsumption" is the prompt's spelling as users have always seen it, and
-// scripts may match it: it stays.
-constexpr char ask_rate[] = "\nWhat is your Credit Cunsumption Rate? ";
-constexpr char ask_hours[] = "\nHow Many Hours Do You Wish to Give? ";
-constexpr char ask_minutes[] = "\nHow Many Mins Do You Wish to Give? ";
-constexpr char ask_seconds[] = "\nHow Many Secs Do You Wish to Give? ";
-constexpr char tell_time[] = "\n %d Hours %d Mins %d Secs is ";
-constexpr char tell_credits[] = "%ld credits.\n\n";
-
-} // namespace
+using namespace timecred_text;
 
 // The seconds are added as they stand, not scaled by the rate: they count
 // the credits left over after the whole minutes.  Sixteen-bit factors cannot

@@ -4,10 +4,9 @@
 // as it should, and shows the right numbers: timecred the credits that the
 // replies, as the reader reads them, are worth; credtime a time that adds up
 // to the credits it repeats, in the range its rate gives.
-#include "credtime/credtime.h"
-#include "expected_dialogue.h"
+#include "expected/credtime.h"
+#include "expected/timecred.h"
 #include "memory_platform.h"
-#include "timecred/timecred.h"
 
 #include <climits>
 #include <cstdint>
@@ -15,8 +14,16 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
+
+// The pieces of the texts around the numbers they show.
+const std::vector<std::string> timecred_result =
+    pieces(std::string(timecred_text::tell_time) + timecred_text::tell_credits);
+const std::vector<std::string> credtime_echo = pieces(credtime_text::tell_replies);
+const std::vector<std::string> credtime_time = pieces(credtime_text::tell_time);
+constexpr std::string_view credtime_no_rate = credtime_text::tell_no_rate;
 
 void check(bool ok, const char *program, const char *what, std::string_view out)
 {
@@ -29,9 +36,8 @@ void check(bool ok, const char *program, const char *what, std::string_view out)
 
 // Every text in order from at, each after the one before; returns where the
 // last ends, or npos.
-template <std::size_t N>
-std::size_t find_in_order(std::string_view out, const std::string_view (&texts)[N],
-                          std::size_t at = 0)
+template <typename Texts>
+std::size_t find_in_order(std::string_view out, const Texts &texts, std::size_t at = 0)
 {
 	for (const std::string_view text : texts) {
 		if (at == std::string_view::npos)

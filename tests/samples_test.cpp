@@ -1,0 +1,286 @@
+// SPDX-License-Identifier: ISC
+//
+// Every dialogue sample in the README and in the manual pages, held against
+// what the programs write for the same replies, byte for byte.  A sample is
+// a shell session: "$ COMMAND" and what follows it, up to the next "$ ".
+// A command that is a program's name alone was typed at a terminal: its
+// replies are what the sample shows after each question ("? "), and the
+// terminal's echo of each, with its line end, stands right there.  Any other
+// command runs in sh, in a folder of its own for the session, with the
+// programs first on the PATH.  A manual page's example without a command is
+// a piece of what its sessions showed; its list of questions is the
+// program's own, in order; and the README's copy of a page's first screen is
+// what man shows of it at 80 columns.
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string read_file(const std::string &path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::ostringstream all;
+	all << in.rdbuf();
+	return all.str();
+}
+
+std::vector<std::string> lines_of(const std::string &text)
+{
+	std::vector<std::string> lines;
+	std::istringstream in(text);
+	for (std::string line; std::getline(in, line);)
+		lines.push_back(line);
+	return lines;
+}
+
+std::string replace_all(std::string text, const std::string &from, const std::string &to)
+{
+	for (std::size_t at = text.find(from); at != std::string::npos;
+	     at = text.find(from, at + to.size()))
+		text.replace(at, from.size(), to);
+	return text;
+}
+
+// A line of a manual page's source as it shows.
+std::string unescaped(std::string line)
+{
+	line = replace_all(line, "\\(aq", "'");
+	line = replace_all(line, "\\-", "-");
+	line = replace_all(line, "\\&", "");
+	return replace_all(line, "\\e", "\\");
+}
+
+struct sample {
+	std::string where;
+	std::string text;
+};
+
+// The README's fenced blocks.
+std::vector<sample> readme_blocks()
+{
+	std::vector<sample> blocks;
+	bool inside = false;
+	int number = 0;
+	for (const std::string &line : lines_of(read_file(SOURCE_DIR "/README.md"))) {
+		if (line.starts_with("```")) {
+			inside = !inside;
+			if (inside)
+				blocks.push_back(
+				    {"README.md, block " + std::to_string(++number), ""});
+		} else if (inside) {
+			blocks.back().text += line + "\n";
+		}
+	}
+	return blocks;
+}
+
+// A manual page's examples, between .EX and .EE.
+std::vector<sample> page_examples(const std::string &page)
+{
+	std::vector<sample> examples;
+	bool inside = false;
+	for (const std::string &line : lines_of(read_file(page))) {
+		if (line == ".EX") {
+			inside = true;
+			examples.push_back(
+			    {page + ", example " + std::to_string(examples.size() + 1), ""});
+		} else if (line == ".EE") {
+			inside = false;
+		} else if (inside) {
+			examples.back().text += unescaped(line) + "\n";
+		}
+	}
+	return examples;
+}
+
+const program *program_named(const std::string &name)
+{
+	for (const program &prog : programs)
+		if (name == prog.name)
+			return &prog;
+	return nullptr;
+}
+
+// What the program writes for the replies, and a terminal's echo of each
+// one and its line end after the question it answers.
+std::string typed_at_a_terminal(const program &prog, const std::vector<std::string> &replies)
+{
+	std::string input;
+	for (const std::string &reply : replies)
+		input += reply + "\n";
+	std::string shown = run_program(prog.path, {.input = input}).out;
+	std::size_t at = 0;
+	for (const std::string &reply : replies) {
+		at = shown.find("? ", at);
+		if (at == std::string::npos)
+			break;
+		at += 2;
+		shown.insert(at, reply + "\n");
+		at += reply.size() + 1;
+	}
+	return shown;
+}
+
+// The replies that a session shows typed after the questions, from `at` to
+// the next command.
+std::vector<std::string> replies_shown(const std::string &text, std::size_t at)
+{
+	std::vector<std::string> replies;
+	for (const std::string &line : lines_of(text.substr(at))) {
+		if (line.starts_with("$") || line.find("$ ") != std::string::npos)
+			break;
+		const std::size_t question = line.rfind("? ");
+		if (question != std::string::npos && question + 2 < line.size())
+			replies.push_back(line.substr(question + 2));
+	}
+	return replies;
+}
+
+class session_folder {
+      public:
+	session_folder()
+	{
+		char name[] = "/tmp/samples-XXXXXX";
+		path_ = mkdtemp(name) != nullptr ? name : "";
+	}
+	~session_folder()
+	{
+		if (!path_.empty())
+			(void)run_program("/bin/rm", {.args = {"-rf", path_}});
+	}
+	session_folder(const session_folder &) = delete;
+	session_folder &operator=(const session_folder &) = delete;
+	const std::string &path() const
+	{
+		return path_;
+	}
+
+      private:
+	std::string path_;
+};
+
+std::string shell_output(const std::string &command, const session_folder &folder)
+{
+	const char *path = std::getenv("PATH");
+	return run_program("/bin/sh", {.args = {"-c", "cd '" + folder.path() + "' && " + command},
+	                               .environment = {std::string("PATH=") + BIN_DIR + ":" +
+	                                               (path != nullptr ? path : "/usr/bin:/bin")}})
+	    .out;
+}
+
+// Checks a session, command by command, and adds what each showed to `shown`.
+void expect_session(const sample &s, std::vector<std::string> &shown)
+{
+	const session_folder folder;
+	const std::string &text = s.text;
+	for (std::size_t at = 0; at < text.size();) {
+		if (text.compare(at, std::string::npos, "$\n") == 0)
+			return;
+		ASSERT_EQ(text.compare(at, 2, "$ "), 0)
+		    << s.where << ": no command at: " << text.substr(at);
+		const std::size_t end = text.find('\n', at);
+		const std::string command = text.substr(at + 2, end - at - 2);
+		at = end + 1;
+		const program *prog = program_named(command);
+		const std::string out = prog != nullptr
+		                            ? typed_at_a_terminal(*prog, replies_shown(text, at))
+		                            : shell_output(command, folder);
+		ASSERT_EQ(text.substr(at, out.size()), out) << s.where << ": $ " << command;
+		shown.push_back(out);
+		at += out.size();
+	}
+}
+
+bool is_session(const sample &s)
+{
+	return s.text.starts_with("$ ");
+}
+
+TEST(Samples, EveryReadmeSessionIsWhatTheProgramsWrite)
+{
+	std::vector<std::string> shown;
+	int sessions = 0;
+	for (const sample &s : readme_blocks()) {
+		if (is_session(s)) {
+			expect_session(s, shown);
+			++sessions;
+		}
+	}
+	EXPECT_GE(sessions, 2);
+}
+
+TEST(Samples, EveryManualPageExampleIsWhatItsProgramWrites)
+{
+	for (const program &prog : programs) {
+		const std::string page = std::string(SOURCE_DIR "/man/") + prog.name + ".1";
+		const std::vector<sample> examples = page_examples(page);
+		std::vector<std::string> shown;
+		for (const sample &s : examples)
+			if (is_session(s))
+				expect_session(s, shown);
+		EXPECT_FALSE(shown.empty()) << page << " has no session";
+		for (const sample &s : examples) {
+			if (is_session(s))
+				continue;
+			// The last line of an example may end where the output does.
+			const std::string piece = s.text.substr(0, s.text.size() - 1);
+			bool found = false;
+			for (const std::string &out : shown)
+				found = found || out.find(piece) != std::string::npos;
+			EXPECT_TRUE(found) << s.where << " is not what a session shows:\n"
+			                   << s.text;
+		}
+	}
+}
+
+TEST(Samples, EveryManualPageListsItsProgramsQuestionsInOrder)
+{
+	for (const program &prog : programs) {
+		const std::string page = std::string(SOURCE_DIR "/man/") + prog.name + ".1";
+		const std::vector<std::string> lines = lines_of(read_file(page));
+		std::string listed;
+		bool inside = false;
+		for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+			if (lines[i] == "The questions, in order:")
+				inside = true;
+			else if (inside && lines[i] == ".PP")
+				break;
+			else if (inside && lines[i] == ".TP" && lines[i + 1].starts_with(".B "))
+				listed += "\n" + unescaped(lines[i + 1].substr(3)) + " ";
+		}
+		EXPECT_EQ(listed, prog.questions) << page;
+	}
+}
+
+TEST(Samples, TheReadmesFirstScreenOfAPageIsWhatManShows)
+{
+	if (run_program("/bin/sh", {.args = {"-c", "command -v man"}}).status != 0)
+		GTEST_SKIP() << "man not found";
+	int screens = 0;
+	for (const sample &s : readme_blocks()) {
+		const std::size_t paren = s.text.find("(1) ");
+		const std::string name = s.text.substr(0, paren);
+		if (paren == std::string::npos || name.empty() ||
+		    name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
+			continue;
+		std::string page = "/man/";
+		for (const char c : name)
+			page += static_cast<char>(c - 'A' + 'a');
+		const std::string rendered =
+		    run_program("/bin/sh", {.args = {"-c", "man -l " SOURCE_DIR + page + ".1"},
+		                            .environment = {"MANWIDTH=80", "MAN_KEEP_FORMATTING"}})
+		        .out;
+		EXPECT_EQ(rendered.substr(0, s.text.size()), s.text) << s.where;
+		++screens;
+	}
+	EXPECT_GE(screens, 1);
+}
+
+} // namespace
