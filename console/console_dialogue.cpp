@@ -75,9 +75,7 @@ void flush(dialogue &con)
 	con.out_len = 0;
 }
 
-// Appends one byte.  Texts are copied byte by byte as they are scanned:
-// for a few short prompts that costs less than finding their lengths and
-// calling out for the copies.
+// Appends one byte.
 void put(dialogue &con, char c)
 {
 	if (con.out_len == sizeof con.out_buf)

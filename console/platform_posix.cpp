@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,17 +35,6 @@ bool wait_until_ready(int fd, short events, bool &failed_before)
 		}
 		failed_before = true;
 	}
-	return true;
-}
-
-// TERM=dumb, compared here rather than with strcmp: each function the
-// programs take from the C library costs its binding at every start.
-bool is_dumb(const char *term)
-{
-	const char dumb[] = "dumb";
-	for (std::size_t i = 0; i < sizeof dumb; ++i)
-		if (term[i] != dumb[i])
-			return false;
 	return true;
 }
 
@@ -94,7 +84,7 @@ const char *clear_screen(int fd)
 	if (isatty(fd) != 1)
 		return "";
 	const char *term = std::getenv("TERM");
-	if (term == nullptr || *term == '\0' || is_dumb(term))
+	if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0)
 		return "";
 	return "\033[H\033[2J";
 }

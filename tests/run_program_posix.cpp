@@ -410,6 +410,15 @@ run_result run_program(const char *program, const run_setup &setup)
 	const output_ends out = open_stdout(setup);
 	int err = scratch_file();
 	int err_captured = -1;
+	// A limit on the size of files holds for every file the program writes:
+	// its standard error goes into a pipe then, which the limit leaves alone.
+	const bool err_piped = setup.stdout_file_limit != 0 && !setup.stderr_terminal;
+	if (err_piped) {
+		close(err);
+		int ends[2] = {-1, -1};
+		err = pipe(ends) == 0 ? ends[1] : -1;
+		err_captured = ends[0];
+	}
 	if (setup.stderr_terminal) {
 		close(err);
 		err = -1;
@@ -451,7 +460,7 @@ run_result run_program(const char *program, const run_setup &setup)
 		close(steal_end);
 		close(in.kept);
 	}
-	if (setup.stderr_terminal)
+	if (setup.stderr_terminal || err_piped)
 		close(err);
 	pid_t feeder = -1;
 	if (!setup.feed.empty()) {
@@ -510,7 +519,7 @@ run_result run_program(const char *program, const run_setup &setup)
 		close(out.captured);
 	else if (out.captured >= 0 && setup.stdout_full_pipe_ms == 0)
 		result.out = slurp(out.captured);
-	if (setup.stderr_terminal) {
+	if (setup.stderr_terminal || err_piped) {
 		result.err = read_all(err_captured);
 		close(err_captured);
 	} else {
