@@ -1,11 +1,4 @@
 # SPDX-License-Identifier: ISC
-# The source and build folders are mapped to fixed names in every build, so
-# that where the tree stands leaves no trace in what is built.  Options, not
-# flags: a folder's name may hold a blank.
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
-endif()
-
 # Release builds for Linux are hardened as Debian 12 builds its packages
 # (dpkg-buildflags with hardening=+all): stack protection and stack clash
 # protection, fortified C library calls, format checks, position-independent

@@ -23,6 +23,10 @@ set(CPACK_TIMECRED_LINKING "${LINKING}")
 set(CPACK_TIMECRED_ARCH ${TIMECRED_ARCH})
 set(CPACK_TIMECRED_VERSION ${PROJECT_VERSION})
 set(CPACK_TIMECRED_READELF ${CMAKE_READELF})
+set(CPACK_TIMECRED_DOWNLOADS ${PROJECT_BINARY_DIR})
+# CPack works, and leaves its description of the package, among the build's
+# own files: beside the build stand the downloads alone.
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packaging)
 
 install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 foreach(program IN LISTS programs)

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: ISC
 # Run by CPack (generator External) once it has installed a static build's
 # archive component into its staging folder: packs that folder as
-# CPACK_PACKAGE_FILE_NAME.tar.gz, with one folder of that name inside.  The
+# CPACK_PACKAGE_FILE_NAME.tar.gz, with one folder of that name inside, and
+# puts it beside the build.  CPack's own tar (the TGZ generator) would name
+# the user who packs as the owner, and would not sort the names.  The
 # names are sorted, the owner is root, every time is SOURCE_DATE_EPOCH (the
 # time of packing without it) and gzip stores no name or time: the same
 # files give the same bytes.
@@ -34,7 +36,11 @@ execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner --mt
                             --mode=go-w --format=gnu -cf ${name}.tar ${name}
                 WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND gzip -9nf ${name}.tar WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
-file(RENAME ${work}/${name}.tar.gz ${CPACK_PACKAGE_DIRECTORY}/${name}.tar.gz)
-set(DOWNLOADS ${CPACK_PACKAGE_DIRECTORY}/${name}.tar.gz)
+# Beside the build, as the other kinds of download are; CPack's own
+# description of the package stays in its work folder.
+set(archive ${CPACK_TIMECRED_DOWNLOADS}/${name}.tar.gz)
+file(RENAME ${work}/${name}.tar.gz ${archive})
+set(DOWNLOADS ${archive})
+set(folder ${CPACK_TIMECRED_DOWNLOADS})
 include(${CMAKE_CURRENT_LIST_DIR}/../checksums.cmake)
-message(STATUS "package: ${CPACK_PACKAGE_DIRECTORY}/${name}.tar.gz")
+message(STATUS "package: ${archive}")

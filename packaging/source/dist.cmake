@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: ISC
+# The dist target: the source release of the commit that is checked out,
+# timecred-VERSION.tar.gz, one folder timecred-VERSION/ holding the files
+# that git tracks and nothing else.  git archive gives every file the
+# commit's time and root as its owner, and gzip stores no name or time, so
+# the same commit gives the same bytes, on any machine and as any user.
+# Its line goes into SHA256SUMS beside it.  Refused while the files that
+# hold the version disagree: CMakeLists.txt, NEWS and the manual pages.
+# usage: cmake -DSOURCE=DIR -DVERSION=V -DOUT=DIR -DPROGRAMS=LIST -P dist.cmake
+find_package(Git QUIET)
+if(NOT GIT_FOUND)
+  message(FATAL_ERROR "dist: a source release is made from a git checkout, with git")
+endif()
+execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} rev-parse --verify HEAD
+                OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+if(failed)
+  message(FATAL_ERROR "dist: ${SOURCE} is not a git checkout: a source release is made from one")
+endif()
+
+file(READ ${SOURCE}/NEWS news)
+if(NOT news MATCHES "\ntimecred \\(([^)]*)\\)" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
+  message(FATAL_ERROR "dist: the newest entry of NEWS is not timecred (${VERSION})")
+endif()
+foreach(program IN LISTS PROGRAMS)
+  file(STRINGS ${SOURCE}/man/${program}.1 title REGEX "^\\.TH ")
+  if(NOT title MATCHES "\"timecred ${VERSION}\"")
+    message(FATAL_ERROR "dist: man/${program}.1 does not name timecred ${VERSION}: ${title}")
+  endif()
+endforeach()
+
+set(name timecred-${VERSION})
+execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} status --porcelain --untracked-files=no
+                OUTPUT_VARIABLE changes)
+if(changes)
+  message(WARNING "dist: the changes not committed are not in the release, which is of ${commit}")
+endif()
+execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} archive --format=tar --prefix=${name}/ -o ${OUT}/${name}.tar
+                        ${commit} COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND gzip -9nf ${OUT}/${name}.tar COMMAND_ERROR_IS_FATAL ANY)
+set(DOWNLOADS ${OUT}/${name}.tar.gz)
+set(folder ${OUT})
+include(${CMAKE_CURRENT_LIST_DIR}/../checksums.cmake)
+message(STATUS "package: ${OUT}/${name}.tar.gz, of commit ${commit}")
