@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -332,6 +334,16 @@ TEST(Dialogue, OpenedAgainStartsEmpty)
 	EXPECT_EQ(field, 6);
 	EXPECT_TRUE(console::close_dialogue(con, "test"));
 
+	// After a write that failed, the next dialogue writes.
+	memory_platform::open(con, {.write_faults = {{0, EIO}}});
+	console::write_text(con, "lost");
+	EXPECT_FALSE(console::close_dialogue(con, "test"));
+	memory_platform::open(con, {});
+	console::write_text(con, "written");
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+	EXPECT_EQ(memory_platform::written(), "written");
+	EXPECT_EQ(memory_platform::errors(), "");
+
 	// Left on another input, it reads standard input again.
 	con.in_fd = 9;
 	memory_platform::open(con, {.input = "8"});
@@ -345,6 +357,46 @@ TEST(Dialogue, OpenedAgainStartsEmpty)
 	EXPECT_FALSE(console::read_int32(con, field));
 	EXPECT_FALSE(console::close_dialogue(con, "test"));
 	EXPECT_EQ(memory_platform::errors(), read_failed);
+}
+
+// One text longer than all the room for output goes out whole, in turns,
+// and nothing is written beyond the dialogue: the bytes that follow it in
+// memory keep what they held.
+TEST(Dialogue, ATextLongerThanTheOutputBufferStaysWithinIt)
+{
+	static struct {
+		console::dialogue con;
+		unsigned char after[8192];
+	} memory;
+	std::memset(memory.after, 0xa5, sizeof memory.after);
+	std::string text;
+	while (text.size() < sizeof memory.con.out_buf + 904)
+		text += static_cast<char>('a' + text.size() % 26);
+	memory_platform::open(memory.con, {});
+	console::write_text_values(memory.con, text.c_str(), nullptr, 0);
+	EXPECT_TRUE(console::close_dialogue(memory.con, "test"));
+	EXPECT_EQ(memory_platform::written(), text);
+	EXPECT_EQ(std::count(memory.after, memory.after + sizeof memory.after, 0xa5),
+	          static_cast<std::ptrdiff_t>(sizeof memory.after));
+}
+
+// What was read ahead is given back once: closing again gives back nothing
+// more, and what is read after the close finds each byte once, where a file
+// would have it.
+TEST(Dialogue, WhatWasReadAheadIsGivenBackOnce)
+{
+	static console::dialogue con;
+	memory_platform::open(con, {.input = "12 50 60"});
+	std::int32_t field = untouched;
+	EXPECT_TRUE(console::read_int32(con, field));
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+	EXPECT_TRUE(console::close_dialogue(con, "test"));
+	EXPECT_EQ(memory_platform::give_backs(), 1U);
+	EXPECT_EQ(memory_platform::given_back(), std::string(" 50 60").size());
+	std::vector<std::int32_t> after;
+	while (console::read_int32(con, field))
+		after.push_back(field);
+	EXPECT_EQ(after, (std::vector<std::int32_t>{50, 60}));
 }
 
 // What is waiting to be written reaches the screen before it is blanked,

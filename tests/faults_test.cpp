@@ -104,13 +104,15 @@ struct screens {
 	const char *name;
 	bool stdout_terminal;
 	bool stderr_is_stdout; // else standard error is a terminal of its own
+	bool stderr_first;     // ... made first, so that its number is the lower
 	bool line_end_first;
 };
 
 const screens screen_rows[] = {
-    {"one_terminal", true, true, true},
-    {"output_in_a_file_error_on_a_terminal", false, false, false},
-    {"output_and_error_on_two_terminals", true, false, false},
+    {"one_terminal", true, true, false, true},
+    {"output_in_a_file_error_on_a_terminal", false, false, false, false},
+    {"output_and_error_on_two_terminals", true, false, false, false},
+    {"output_and_error_on_two_terminals_error_made_first", true, false, true, false},
 };
 
 std::ostream &operator<<(std::ostream &os, const screens &s)
@@ -128,6 +130,7 @@ TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
 	                                             .stdout_terminal = s.stdout_terminal,
 	                                             .stderr_is_stdout = s.stderr_is_stdout,
 	                                             .stderr_terminal = !s.stderr_is_stdout,
+	                                             .stderr_terminal_first = s.stderr_first,
 	                                             .environment = {"TERM"}});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;

@@ -53,6 +53,7 @@ struct run_setup {
 	bool stdout_write_sealed = false;     // a memory file sealed against writing
 	bool stderr_is_stdout = false;        // standard error the same as standard output
 	bool stderr_terminal = false;         // a pseudo-terminal of its own, captured as bytes
+	bool stderr_terminal_first = false;   // ... made before standard output's: the lower number
 	bool sigpipe_ignored = false;         // started with SIGPIPE ignored, as some parents do
 	int cpu_limit_s = 0;                  // if set: killed after this much processor time
 

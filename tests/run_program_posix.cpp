@@ -407,28 +407,34 @@ run_result run_program(const char *program, const run_setup &setup)
 	const input_ends in = open_stdin(setup);
 	if ((setup.stdin_error_queue || setup.stdin_reaped_status) && in.program < 0)
 		return {"", "", -1, 0, 0, "this input cannot be made here"};
-	const output_ends out = open_stdout(setup);
-	int err = scratch_file();
+	// Standard error: a file, or a pipe, or a terminal of its own, made
+	// before standard output's terminal or after it.
+	int err = -1;
 	int err_captured = -1;
 	// A limit on the size of files holds for every file the program writes:
 	// its standard error goes into a pipe then, which the limit leaves alone.
 	const bool err_piped = setup.stdout_file_limit != 0 && !setup.stderr_terminal;
-	if (err_piped) {
-		close(err);
-		int ends[2] = {-1, -1};
-		err = pipe(ends) == 0 ? ends[1] : -1;
-		err_captured = ends[0];
-	}
-	if (setup.stderr_terminal) {
-		close(err);
-		err = -1;
-		if (openpty(&err_captured, &err, nullptr, nullptr, nullptr) == 0) {
-			termios mode{};
-			tcgetattr(err, &mode);
-			cfmakeraw(&mode);
-			tcsetattr(err, TCSANOW, &mode);
+	const auto open_stderr = [&] {
+		if (err_piped) {
+			int ends[2] = {-1, -1};
+			err = pipe(ends) == 0 ? ends[1] : -1;
+			err_captured = ends[0];
+		} else if (setup.stderr_terminal) {
+			if (openpty(&err_captured, &err, nullptr, nullptr, nullptr) == 0) {
+				termios mode{};
+				tcgetattr(err, &mode);
+				cfmakeraw(&mode);
+				tcsetattr(err, TCSANOW, &mode);
+			}
+		} else {
+			err = scratch_file();
 		}
-	}
+	};
+	if (setup.stderr_terminal_first)
+		open_stderr();
+	const output_ends out = open_stdout(setup);
+	if (!setup.stderr_terminal_first)
+		open_stderr();
 	if ((setup.stdin_terminal && in.program < 0) ||
 	    (setup.stdout_terminal && out.program < 0) || (setup.stderr_terminal && err < 0)) {
 		for (const int fd :

@@ -31,6 +31,7 @@ const terminal_case terminals[] = {
     {"term_vt100", "TERM=vt100", true},
     {"term_not_ascii", "TERM=\xc3\xa9\xff", true},
     {"term_dumb_in_longer_name", "TERM=dumber", true},
+    {"term_dumb_but_its_first_letter", "TERM=xumb", true},
 };
 
 std::ostream &operator<<(std::ostream &os, const terminal_case &t)
