@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <tuple>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,17 +23,16 @@ struct fault {
 	int error;        // the errno whose words the report gives
 };
 
+// A program that retried an error would spin: every run here has a limit on
+// its processor time, which ends such a program within seconds.
+constexpr int spin_limit_s = 5;
+
 // Output that fails leaves the input unread: the first write comes before
-// the first read.  Errors of every number are reported, never retried: a
-// program that retried them would spin, and runs out of processor time.
+// the first read.  Errors of every number are reported, never retried.
 const fault faults[] = {
     {"output_full", {.stdout_path = "/dev/full"}, false, "write", ENOSPC},
     {"output_closed", {.close_stdout = true}, false, "write", EBADF},
-    {"output_sealed_against_writing",
-     {.stdout_write_sealed = true, .cpu_limit_s = 5},
-     false,
-     "write",
-     EPERM},
+    {"output_sealed_against_writing", {.stdout_write_sealed = true}, false, "write", EPERM},
     // A parent may leave SIGPIPE ignored: the write then fails, and says so.
     {"output_pipe_unread_sigpipe_ignored",
      {.stdout_broken_pipe = true, .sigpipe_ignored = true},
@@ -39,14 +41,10 @@ const fault faults[] = {
      EPIPE},
     {"input_a_directory", {.stdin_path = "/"}, true, "read", EISDIR},
     {"input_closed", {.close_stdin = true}, true, "read", EBADF},
-    {"input_of_a_reaped_process",
-     {.stdin_reaped_status = true, .cpu_limit_s = 5},
-     true,
-     "read",
-     ESRCH},
+    {"input_of_a_reaped_process", {.stdin_reaped_status = true}, true, "read", ESRCH},
     // Polled as failed while every read would block: tried once more, for
     // its own reason, then given up, without spinning.
-    {"input_polls_as_failed", {.stdin_error_queue = true, .cpu_limit_s = 5}, true, "read", EIO},
+    {"input_polls_as_failed", {.stdin_error_queue = true}, true, "read", EIO},
 };
 
 // Whether the case names an input of its own, or takes the program's replies.
@@ -68,6 +66,7 @@ TEST_P(Faults, AreReportedWithStatusOne)
 	const program &prog = std::get<0>(GetParam());
 	const fault &f = std::get<1>(GetParam());
 	run_setup setup = f.setup;
+	setup.cpu_limit_s = spin_limit_s;
 	const bool own_input = !names_input(setup);
 	if (own_input)
 		setup.input = prog.replies;
@@ -90,8 +89,9 @@ class LastWrite : public testing::TestWithParam<program> {};
 TEST_P(LastWrite, FailingIsReportedWithStatusOne)
 {
 	const program &prog = GetParam();
-	const run_result r = run_program(
-	    prog.path, {.input = prog.replies, .stdout_file_limit = prog.questions.size()});
+	const run_result r = run_program(prog.path, {.input = prog.replies,
+	                                             .stdout_file_limit = prog.questions.size(),
+	                                             .cpu_limit_s = spin_limit_s});
 	EXPECT_EQ(r.out, prog.questions);
 	EXPECT_EQ(r.err, std::string(prog.name) + ": write error: " + reason(EFBIG) + "\n");
 	EXPECT_EQ(r.status, 1);
@@ -131,6 +131,7 @@ TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
 	                                             .stderr_is_stdout = s.stderr_is_stdout,
 	                                             .stderr_terminal = !s.stderr_is_stdout,
 	                                             .stderr_terminal_first = s.stderr_first,
+	                                             .cpu_limit_s = spin_limit_s,
 	                                             .environment = {"TERM"}});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
@@ -144,6 +145,62 @@ TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
 	}
 	EXPECT_EQ(r.status, 1);
 }
+
+// Standard input closed behind the program's back after a read said that it
+// would block (by another thread, or a signal handler): the wait finds it
+// not open, and that is the reason reported, also where another file has
+// taken its number since, whose replies are nobody's to read.
+struct closing {
+	const char *name;
+	bool number_taken;
+};
+
+const closing closings[] = {
+    {"input_closed_while_waited_for", false},
+    {"input_closed_and_its_number_taken", true},
+};
+
+std::ostream &operator<<(std::ostream &os, const closing &c)
+{
+	return os << c.name;
+}
+
+class ClosedBehindItsBack : public testing::TestWithParam<std::tuple<program, closing>> {};
+
+TEST_P(ClosedBehindItsBack, IsReportedAsNotOpen)
+{
+#ifndef CLOSING_READ
+	GTEST_SKIP()
+	    << "static programs, and programs that an emulator runs, take no LD_PRELOAD here";
+#else
+	const program &prog = std::get<0>(GetParam());
+	const closing &c = std::get<1>(GetParam());
+	// AddressSanitizer's runtime would insist on being loaded first.
+	const char *asan = std::getenv("ASAN_OPTIONS");
+	std::vector<std::string> environment = {
+	    std::string("LD_PRELOAD=") + CLOSING_READ,
+	    "ASAN_OPTIONS=" + (asan != nullptr ? std::string(asan) + ":" : std::string()) +
+	        "verify_asan_link_order=0"};
+	char taker[] = "/tmp/closing-read-XXXXXX";
+	const int fd = mkstemp(taker);
+	ASSERT_GE(fd, 0);
+	close(fd);
+	std::ofstream(taker) << prog.replies;
+	if (c.number_taken)
+		environment.push_back(std::string("CLOSING_READ_REOPEN=") + taker);
+	const run_result r = run_program(
+	    prog.path,
+	    {.input = prog.replies, .cpu_limit_s = spin_limit_s, .environment = environment});
+	unlink(taker);
+	EXPECT_EQ(r.out, prog.first_prompt);
+	EXPECT_EQ(r.err, std::string(prog.name) + ": read error: " + reason(EBADF) + "\n");
+	EXPECT_EQ(r.status, 1);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ClosedBehindItsBack,
+                         testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(closings)),
+                         program_and_row<closing>);
 
 INSTANTIATE_TEST_SUITE_P(Programs, OnTheScreen,
                          testing::Combine(testing::ValuesIn(programs),
