@@ -28,8 +28,10 @@ long write_some(int fd, const char *bytes, std::size_t len);
 // the last read_some on fd put at `bytes`, the first `used` bytes were used
 // and the `unused` after them were not.  Where fd can be repositioned (a
 // file), its offset goes back to just past the last byte used; pipes and
-// terminals, which cannot take bytes back, are left as they are.  The bytes
-// may be overwritten.
+// terminals, which cannot take bytes back, are left as they are.  Each
+// descriptor is given back on its own, whatever was read through others
+// since, and give_back returns also where the file has been cut shorter in
+// the meantime.  The bytes may be overwritten.
 void give_back(int fd, unsigned char *bytes, std::size_t used, std::size_t unused);
 
 // Blanks the visible screen behind fd and sends the cursor home, when fd is

@@ -4,16 +4,28 @@
 #include <algorithm>
 #include <climits>
 #include <io.h>
+#include <iterator>
 #include <windows.h>
 
 namespace console::platform {
 
 namespace {
 
-// Where in its file the last read began, for give_back; -1 where fd is no
-// file (a console or a pipe) or nothing was read.
-int last_read_fd = -1;
-long long last_read_start = -1;
+// Where in its file each descriptor's last read began, for give_back, as
+// POSIX keeps an offset for each.  Not known where the descriptor is no file
+// (a console or a pipe), nothing was read yet, or its number is beyond the
+// table: those are left as they are.
+struct read_start {
+	bool known;
+	long long offset;
+};
+read_start read_starts[64];
+
+read_start *read_start_of(int fd)
+{
+	return fd >= 0 && fd < static_cast<int>(std::size(read_starts)) ? &read_starts[fd]
+	                                                                : nullptr;
+}
 
 unsigned at_most_int(std::size_t len)
 {
@@ -27,8 +39,10 @@ unsigned at_most_int(std::size_t len)
 // is interrupted by signals, and nothing is in non-blocking mode.
 long read_some(int fd, unsigned char *bytes, std::size_t len)
 {
-	last_read_fd = fd;
-	last_read_start = _lseeki64(fd, 0, SEEK_CUR);
+	if (read_start *start = read_start_of(fd)) {
+		start->offset = _lseeki64(fd, 0, SEEK_CUR);
+		start->known = start->offset >= 0;
+	}
 	return _read(fd, bytes, at_most_int(len));
 }
 
@@ -40,10 +54,11 @@ long write_some(int fd, const char *bytes, std::size_t len)
 // Text mode drops the CR of each CR LF, so the bytes that were used do not
 // tell how far into the file they reach: the last read is made again, from
 // where it began, up to the bytes used, which leaves the file just past them.
+// A file cut shorter since ends that read early.
 void give_back(int fd, unsigned char *bytes, std::size_t used, std::size_t /*unused*/)
 {
-	if (fd != last_read_fd || last_read_start < 0 ||
-	    _lseeki64(fd, last_read_start, SEEK_SET) < 0)
+	const read_start *start = read_start_of(fd);
+	if (start == nullptr || !start->known || _lseeki64(fd, start->offset, SEEK_SET) < 0)
 		return;
 	for (std::size_t done = 0; done < used;) {
 		const int n = _read(fd, bytes + done, at_most_int(used - done));

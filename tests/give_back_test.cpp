@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: ISC
+//
+// The real platform gives back what was read ahead for each descriptor on
+// its own, on every system: two descriptors of one file, read in turn, are
+// each left just past the bytes used of their own last read.  And a file
+// cut shorter between the read and the give-back does not keep it waiting.
+#include "console/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef _WIN32
+int open_file(const std::string &path)
+{
+	return _open(path.c_str(), _O_RDWR);
+}
+long long offset_of(int fd)
+{
+	return _lseeki64(fd, 0, SEEK_CUR);
+}
+bool cut(int fd, long long size)
+{
+	return _chsize_s(fd, size) == 0;
+}
+void close_file(int fd)
+{
+	_close(fd);
+}
+int process_id()
+{
+	return _getpid();
+}
+#else
+int open_file(const std::string &path)
+{
+	return open(path.c_str(), O_RDWR);
+}
+long long offset_of(int fd)
+{
+	return lseek(fd, 0, SEEK_CUR);
+}
+bool cut(int fd, long long size)
+{
+	return ftruncate(fd, size) == 0;
+}
+void close_file(int fd)
+{
+	close(fd);
+}
+int process_id()
+{
+	return getpid();
+}
+#endif
+
+// A file of the bytes given, gone at the end of the test.
+class file_of {
+      public:
+	explicit file_of(const std::string &bytes)
+	    : path_("give_back_test-" + std::to_string(process_id()))
+	{
+		std::FILE *f = std::fopen(path_.c_str(), "wb");
+		if (f != nullptr) {
+			(void)std::fwrite(bytes.data(), 1, bytes.size(), f);
+			(void)std::fclose(f);
+		}
+	}
+	~file_of()
+	{
+		(void)std::remove(path_.c_str());
+	}
+	file_of(const file_of &) = delete;
+	file_of &operator=(const file_of &) = delete;
+	const std::string &path() const
+	{
+		return path_;
+	}
+
+      private:
+	std::string path_;
+};
+
+TEST(GiveBack, EachDescriptorOnItsOwn)
+{
+	const file_of file("0123456789abcdef");
+	const int first = open_file(file.path());
+	const int second = open_file(file.path());
+	ASSERT_GE(first, 0);
+	ASSERT_GE(second, 0);
+	unsigned char first_bytes[8];
+	unsigned char second_bytes[8];
+	ASSERT_EQ(console::platform::read_some(first, first_bytes, sizeof first_bytes), 8);
+	ASSERT_EQ(console::platform::read_some(second, second_bytes, sizeof second_bytes), 8);
+	// The first is given back after a read of the second, and the second
+	// after the first's give-back: each to its own bytes.
+	console::platform::give_back(first, first_bytes, 4, 4);
+	console::platform::give_back(second, second_bytes, 2, 6);
+	EXPECT_EQ(offset_of(first), 4);
+	EXPECT_EQ(offset_of(second), 2);
+	unsigned char next = 0;
+	EXPECT_EQ(console::platform::read_some(first, &next, 1), 1);
+	EXPECT_EQ(next, '4');
+	EXPECT_EQ(console::platform::read_some(second, &next, 1), 1);
+	EXPECT_EQ(next, '2');
+	close_file(first);
+	close_file(second);
+}
+
+TEST(GiveBack, ReturnsWhereTheFileWasCutShorter)
+{
+	// A give_back that never returned would keep the test from its end: it
+	// fails at once, well before any time limit of the run.
+	std::thread([] {
+		std::this_thread::sleep_for(std::chrono::seconds(60));
+		std::fputs("FAILED: give_back did not return within 60 seconds\n", stderr);
+		std::_Exit(1);
+	}).detach();
+	const file_of file("0123456789abcdef");
+	const int reader = open_file(file.path());
+	const int cutter = open_file(file.path());
+	ASSERT_GE(reader, 0);
+	ASSERT_GE(cutter, 0);
+	unsigned char bytes[8];
+	ASSERT_EQ(console::platform::read_some(reader, bytes, sizeof bytes), 8);
+	ASSERT_TRUE(cut(cutter, 2));
+	console::platform::give_back(reader, bytes, 6, 2);
+	unsigned char next = 0;
+	EXPECT_EQ(console::platform::read_some(reader, &next, 1), 0) << "the file holds 2 bytes";
+	close_file(reader);
+	close_file(cutter);
+}
+
+} // namespace
