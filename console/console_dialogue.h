@@ -15,6 +15,8 @@
 #ifndef CONSOLE_DIALOGUE_H
 #define CONSOLE_DIALOGUE_H
 
+#include "console/platform.h"
+
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -32,8 +34,8 @@ struct dialogue {
 	std::size_t out_len;
 	bool mid_line;   // what was written last does not end a line
 	int write_errno; // non-zero once a write has failed
-	unsigned char in_buf[65536];
-	char out_buf[4096];
+	unsigned char in_buf[platform::read_ahead];
+	char out_buf[platform::output_room];
 };
 
 // Standard input and standard output.

@@ -16,6 +16,18 @@ constexpr int standard_input = 0;
 constexpr int standard_output = 1;
 constexpr int standard_error = 2;
 
+// How many bytes one read of the input asks for, and how many the output
+// holds before they are written: what the system's memory affords.  A DOS
+// .COM program has one segment of 64 KiB for its code, its data and its
+// stack.
+#ifdef CONSOLE_DOS
+constexpr std::size_t read_ahead = 4096;
+constexpr std::size_t output_room = 1024;
+#else
+constexpr std::size_t read_ahead = 65536;
+constexpr std::size_t output_room = 4096;
+#endif
+
 // As read(2) and write(2): the number of bytes moved, 0 at the end of
 // input, or -1 with errno set.  Neither ever fails with EINTR or EAGAIN: a
 // call that a signal interrupts is made again, and a descriptor that would

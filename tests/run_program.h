@@ -101,6 +101,8 @@ inline std::ostream &operator<<(std::ostream &os, const dialogue_case &c)
 inline void expect_dialogue(const char *program, const dialogue_case &c)
 {
 	const run_result r = run_program(program, {.input = c.input});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, as_written(c.output));
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.status, c.status);
