@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: ISC
 //
-// Runs a DOS program (a .COM file) in DOSBox, headless, as a batch file runs
-// it there: standard input from a file of the input bytes, standard output
-// into a file, and the exit status read back with IF ERRORLEVEL.  Each run
-// has a folder of its own, mounted as drive C:, and a home of its own for
-// DOSBox's settings, so that runs side by side share nothing.  Standard
-// error shows on DOSBox's screen, and is not captured.  Where DOSBox is
-// missing, the case is skipped and says so.
+// Runs a DOS program (a .COM file) in DOSBox, headless.  Each run has a
+// folder of its own, mounted as drive C:, and a home of its own for DOSBox's
+// settings, so that runs side by side share nothing.  Standard error shows
+// on DOSBox's screen only.  Where DOSBox is missing, the case is skipped and
+// says so.
+#include "dosbox.h"
 #include "run_program.h"
 
 #include <cstdio>
@@ -15,7 +14,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -32,19 +30,72 @@ void write_file(const std::string &path, const std::string &bytes)
 	std::ofstream(path, std::ios::binary) << bytes;
 }
 
+std::string file_name(const std::string &path)
+{
+	return path.substr(path.rfind('/') + 1);
+}
+
 bool have_dosbox()
 {
 	return std::system("command -v dosbox >/dev/null 2>&1") == 0;
 }
 
-// The exit status as a batch file sees it: IF ERRORLEVEL N holds for N and
-// every status above it.
-std::string batch(const std::string &name, const std::vector<std::string> &args)
+// A 160 KB floppy disk that is full but for 12 bytes: its one file, OUT.TXT,
+// holds 500 bytes in the last cluster that was free, so that what is added
+// to it fills the disk in the middle of a write.
+std::string full_floppy()
+{
+	std::string disk(163840, '\0');
+	const auto put = [&disk](std::size_t at, unsigned value) {
+		disk[at] = static_cast<char>(value & 0xff);
+		disk[at + 1] = static_cast<char>(value >> 8);
+	};
+	disk[0] = '\xeb';
+	disk[1] = '\x3c';
+	disk[2] = '\x90';
+	disk.replace(3, 8, "TIMECRED");
+	put(11, 512); // bytes a sector
+	disk[13] = 1; // sectors a cluster
+	put(14, 1);   // reserved sectors
+	disk[16] = 2; // FATs
+	put(17, 64);  // entries of the root folder
+	put(19, 320); // sectors
+	disk[21] = '\xfe';
+	put(22, 1); // sectors a FAT
+	put(24, 8); // sectors a track
+	put(26, 1); // heads
+	disk[510] = '\x55';
+	disk[511] = '\xaa';
+	for (std::size_t fat = 0; fat < 2; ++fat) {
+		const std::size_t at = 512 * (1 + fat);
+		disk.replace(at, 512, 512, '\xff');
+		disk[at] = '\xfe';
+	}
+	const std::size_t root = 512 * 3;
+	disk.replace(root, 11, "OUT     TXT");
+	disk[root + 11] = 0x20; // an archive, as DOS makes files
+	put(root + 26, 2);      // its cluster
+	put(root + 28, 500);    // its size
+	disk.replace(512 * 7, 500, 500, 'x');
+	return disk;
+}
+
+// The batch file that runs the case, and writes its exit status as IF
+// ERRORLEVEL sees it: N holds for N and every status above it.
+std::string batch(const std::string &name, const dos_run &run)
 {
 	std::string line = name;
-	for (const std::string &arg : args)
+	for (const std::string &arg : run.args)
 		line += " " + arg;
-	std::string text = "@echo off\r\n" + line + " < IN.TXT > OUT.TXT\r\n";
+	line += " < IN.TXT";
+	if (run.output == dos_output::file)
+		line += " > OUT.TXT";
+	else if (run.output == dos_output::full_disk)
+		line += " >> A:\\OUT.TXT";
+	std::string text = "@echo off\r\n";
+	if (run.cells != nullptr)
+		text += "CELLS.COM FILL\r\n";
+	text += line + "\r\n";
 	for (int status = 3; status >= 1; --status)
 		text += "if errorlevel " + std::to_string(status) + " goto s" +
 		        std::to_string(status) + "\r\n";
@@ -52,40 +103,74 @@ std::string batch(const std::string &name, const std::vector<std::string> &args)
 	for (int status = 1; status <= 3; ++status)
 		text += ":s" + std::to_string(status) + "\r\necho " + std::to_string(status) +
 		        "> ST.TXT\r\ngoto done\r\n";
-	return text + ":done\r\n";
+	text += ":done\r\n";
+	if (run.cells != nullptr)
+		text += "CELLS.COM SAVE > SCREEN.BIN\r\n";
+	return text;
+}
+
+dos_screen screen_of(const std::string &bytes)
+{
+	dos_screen screen;
+	if (bytes.size() < 4)
+		return screen;
+	const auto byte = [&bytes](std::size_t at) {
+		return static_cast<unsigned char>(bytes[at]);
+	};
+	screen.columns = byte(0);
+	screen.rows = byte(1);
+	screen.cursor_column = byte(2);
+	screen.cursor_row = byte(3);
+	for (std::size_t at = 4; at + 1 < bytes.size(); at += 2)
+		screen.cells.push_back({bytes[at], byte(at + 1)});
+	return screen;
 }
 
 } // namespace
 
-run_result run_program(const char *program, const run_setup &setup)
+dos_result run_in_dosbox(const char *program, const dos_run &run)
 {
 	if (!have_dosbox())
-		return {"", "", -1, 0, 0, "DOSBox is not installed (apt-get install dosbox)"};
+		return {"", -1, "DOSBox is not installed (apt-get install dosbox)"};
 	char folder[] = "/tmp/dosbox-run-XXXXXX";
 	if (mkdtemp(folder) == nullptr)
-		return {"", "", -1, 0, 0, "no folder for DOSBox can be made"};
+		return {"", -1, "no folder for DOSBox can be made"};
 	const std::string dir = folder;
-	const std::string path = program;
-	const std::string name = path.substr(path.rfind('/') + 1);
-	write_file(dir + "/" + name, read_file(path));
-	write_file(dir + "/IN.TXT", setup.input);
-	write_file(dir + "/RUN.BAT", batch(name, setup.args));
+	const std::string name = file_name(program);
+	write_file(dir + "/" + name, read_file(program));
+	if (run.cells != nullptr)
+		write_file(dir + "/CELLS.COM", read_file(run.cells));
+	write_file(dir + "/IN.TXT", run.input);
+	write_file(dir + "/RUN.BAT", batch(name, run));
+	std::string floppy;
+	if (run.output == dos_output::full_disk) {
+		write_file(dir + "/FULL.IMG", full_floppy());
+		floppy = "-c 'imgmount a " + dir + "/FULL.IMG -t floppy' ";
+	}
 	const std::string command =
 	    "cd '" + dir + "' && HOME='" + dir +
 	    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 dosbox "
 	    "-c 'mount c " +
-	    dir + "' -c c: -c 'call RUN.BAT' -c exit >dosbox.log 2>&1";
+	    dir + "' " + floppy + "-c c: -c 'call RUN.BAT' -c exit >dosbox.log 2>&1";
 	const int ran = std::system(command.c_str());
-	run_result result{read_file(dir + "/OUT.TXT"), "", -1, 0, 0};
+	dos_result result{read_file(dir + "/OUT.TXT"), -1, ""};
 	const std::string status = read_file(dir + "/ST.TXT");
 	if (ran != 0 || status.empty())
 		ADD_FAILURE() << "DOSBox did not run " << name << ":\n"
 		              << read_file(dir + "/dosbox.log");
 	else
 		result.status = std::atoi(status.c_str());
+	if (run.cells != nullptr)
+		result.screen = screen_of(read_file(dir + "/SCREEN.BIN"));
 	std::error_code ignored;
 	std::filesystem::remove_all(dir, ignored);
 	return result;
+}
+
+run_result run_program(const char *program, const run_setup &setup)
+{
+	const dos_result r = run_in_dosbox(program, {.input = setup.input, .args = setup.args});
+	return {r.out, "", r.status, 0, 0, r.skipped};
 }
 
 int input_file(const std::string & /*bytes*/)

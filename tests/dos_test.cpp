@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: ISC
+//
+// What DOS adds, under DOSBox, cell by cell on the text screen: with the
+// output on the console, every cell of the screen is blank in the colours
+// that stood under the cursor, without blinking, but for the dialogue,
+// from the second row on, and the cursor stands after it; with the output in
+// a file, the screen is left as it was; and a write to a disk that is full
+// is reported, on the console where the cursor stood, with exit status 1.
+#include "dosbox.h"
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The rows of a text with DOS's line ends.
+std::vector<std::string> rows_of(const std::string &text)
+{
+	std::vector<std::string> rows(1);
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		if (text.compare(i, 2, "\r\n") == 0) {
+			rows.emplace_back();
+			++i;
+		} else {
+			rows.back() += text[i];
+		}
+	}
+	return rows;
+}
+
+// Each cell against what the rows hold there, or old text; the first few
+// that differ are named.
+void expect_cells(const dos_screen &screen, const std::vector<std::string> &rows, char blank,
+                  unsigned char colours, int from_row = 0, int from_column = 0)
+{
+	ASSERT_GT(screen.columns, 0);
+	ASSERT_GT(screen.rows, 0);
+	ASSERT_EQ(screen.cells.size(), static_cast<std::size_t>(screen.columns * screen.rows));
+	int wrong = 0;
+	for (int y = 0; y < screen.rows; ++y) {
+		for (int x = 0; x < screen.columns; ++x) {
+			const auto row = static_cast<std::size_t>(y - from_row);
+			const auto column =
+			    static_cast<std::size_t>(x - (y == from_row ? from_column : 0));
+			char want = blank;
+			if (y >= from_row && row < rows.size() &&
+			    x >= (y == from_row ? from_column : 0) && column < rows[row].size())
+				want = rows[row][column];
+			const screen_cell &got =
+			    screen.cells[static_cast<std::size_t>(y * screen.columns + x)];
+			if ((got.c != want || got.colours != colours) && wrong++ < 5)
+				ADD_FAILURE() << "cell " << x << "," << y << " holds '" << got.c
+				              << "' in colours " << int{got.colours} << ", not '"
+				              << want << "' in " << int{colours};
+		}
+	}
+}
+
+class OnDos : public testing::TestWithParam<program> {};
+
+TEST_P(OnDos, TheConsoleIsBlankedButForTheDialogue)
+{
+	const program &prog = GetParam();
+	const dos_result plain = run_in_dosbox(prog.path, {.input = prog.replies});
+	if (!plain.skipped.empty())
+		GTEST_SKIP() << plain.skipped;
+	const dos_result r = run_in_dosbox(
+	    prog.path, {.input = prog.replies, .output = dos_output::console, .cells = DOS_CELLS});
+	EXPECT_EQ(r.status, 0);
+	const std::vector<std::string> rows = rows_of(plain.out);
+	expect_cells(r.screen, rows, ' ', old_colours & 0x7f);
+	EXPECT_EQ(r.screen.cursor_row, static_cast<int>(rows.size()) - 1);
+	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
+}
+
+TEST_P(OnDos, OutputInAFileLeavesTheScreen)
+{
+	const program &prog = GetParam();
+	const dos_result r = run_in_dosbox(prog.path, {.input = prog.replies, .cells = DOS_CELLS});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.out, as_written(prog.whole));
+	EXPECT_EQ(r.status, 0);
+	expect_cells(r.screen, {}, old_text, old_colours);
+	EXPECT_EQ(r.screen.cursor_row, old_cursor_row);
+	EXPECT_EQ(r.screen.cursor_column, old_cursor_column);
+}
+
+TEST_P(OnDos, AFullDiskIsReportedWithStatusOne)
+{
+	const program &prog = GetParam();
+	const dos_result r = run_in_dosbox(
+	    prog.path,
+	    {.input = prog.replies, .output = dos_output::full_disk, .cells = DOS_CELLS});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.status, 1);
+	// Standard error is the console: the report stands where the cursor
+	// was, in the colours that stood there, and ends its line.
+	const std::string report = std::string(prog.name) + ": write error: " + reason(39);
+	std::vector<std::string> rows;
+	for (int y = 0; y < r.screen.rows; ++y) {
+		std::string row(static_cast<std::size_t>(r.screen.columns), old_text);
+		if (y == old_cursor_row)
+			row.replace(static_cast<std::size_t>(old_cursor_column), report.size(),
+			            report);
+		rows.push_back(row);
+	}
+	expect_cells(r.screen, rows, old_text, old_colours);
+	EXPECT_EQ(r.screen.cursor_row, old_cursor_row + 1);
+	EXPECT_EQ(r.screen.cursor_column, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, OnDos, testing::ValuesIn(programs),
+                         [](const testing::TestParamInfo<program> &info) {
+	                         return std::string(info.param.name);
+                         });
+
+} // namespace

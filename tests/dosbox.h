@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: ISC
+//
+// Runs a DOS program in DOSBox, headless, as a batch file runs it there
+// (run_program_dos.cpp): standard input from a file of the input bytes, standard
+// output into a file, onto the console, or into a file on a floppy disk
+// that has no room left; the exit status read back with IF ERRORLEVEL; and,
+// if asked, the text screen filled with old text before and read cell by
+// cell after (tests/dos/cells.cpp, its path given).
+#ifndef DOSBOX_H
+#define DOSBOX_H
+
+#include <string>
+#include <vector>
+
+enum class dos_output { file, console, full_disk };
+
+struct dos_run {
+	std::string input{};
+	std::vector<std::string> args{};
+	dos_output output = dos_output::file;
+	const char *cells = nullptr; // CELLS.COM: fill the screen, and read it after
+};
+
+struct screen_cell {
+	char c;
+	unsigned char colours;
+};
+
+struct dos_screen {
+	int columns = 0;
+	int rows = 0;
+	int cursor_column = 0;
+	int cursor_row = 0;
+	std::vector<screen_cell> cells{}; // row by row
+};
+
+struct dos_result {
+	std::string out; // standard output, where it went into a file on C:
+	int status = -1;
+	std::string skipped{}; // why the case cannot be run here, if it cannot
+	dos_screen screen{};
+};
+
+dos_result run_in_dosbox(const char *program, const dos_run &run);
+
+// What CELLS.COM FILL leaves in every cell, and where the cursor.
+constexpr char old_text = 'X';
+constexpr unsigned char old_colours = 0x9e;
+constexpr int old_cursor_column = 7;
+constexpr int old_cursor_row = 3;
+
+#endif
