@@ -26,12 +26,12 @@ struct registers {
 
 registers dos(registers r)
 {
-	std::uint8_t carry = 0;
-	asm volatile("int $0x21\n\tsetc %[carry]"
-	             : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), [carry] "=m"(carry)
+	bool carry;
+	asm volatile("int $0x21"
+	             : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "=@ccc"(carry)
 	             :
-	             : "cc", "memory");
-	r.failed = carry != 0;
+	             : "memory");
+	r.failed = carry;
 	return r;
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 struct poll_entry { // struct pollfd
 	int fd;
+	// cppcheck-suppress unusedStructMember ; what the program polls for
 	short events;
 	short revents;
 };

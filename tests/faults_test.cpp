@@ -152,6 +152,7 @@ TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
 // taken its number since, whose replies are nobody's to read.
 struct closing {
 	const char *name;
+	// cppcheck-suppress unusedStructMember ; read through the test's parameter
 	bool number_taken;
 };
 

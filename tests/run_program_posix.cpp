@@ -204,11 +204,11 @@ output_ends open_stdout(const run_setup &setup)
 		if (pipe(ends) != 0)
 			return {};
 		set_nonblocking(ends[1]);
-		std::size_t filled = 0;
+		std::size_t in_the_pipe = 0;
 		const char bytes[4096] = {};
 		for (ssize_t n; (n = write(ends[1], bytes, sizeof bytes)) > 0;)
-			filled += static_cast<std::size_t>(n);
-		return {ends[1], ends[0], filled};
+			in_the_pipe += static_cast<std::size_t>(n);
+		return {ends[1], ends[0], in_the_pipe};
 	}
 	if (setup.stdout_broken_pipe) {
 		int ends[2];

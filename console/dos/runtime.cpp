@@ -5,8 +5,10 @@
 // 64-bit division that a 386 has no instruction for.
 // Its own declarations, not the C headers': those are a C library's, and
 // promise more of these than is done here.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -16,6 +18,7 @@ int error_number;
 // platform gives a disk that took fewer bytes than it was given.
 struct error_words {
 	int code;
+	// cppcheck-suppress unusedStructMember ; strerror's answer
 	const char *words;
 };
 constexpr error_words errors[] = {
@@ -61,10 +64,9 @@ int *__errno_location()
 
 char *strerror(int code)
 {
-	for (const error_words &e : errors)
-		if (e.code == code)
-			return const_cast<char *>(e.words);
-	return const_cast<char *>("Unknown error");
+	const auto *e = std::find_if(std::begin(errors), std::end(errors),
+	                             [code](const error_words &w) { return w.code == code; });
+	return const_cast<char *>(e != std::end(errors) ? e->words : "Unknown error");
 }
 
 void *memcpy(void *to, const void *from, std::size_t len)
