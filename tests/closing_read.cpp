@@ -54,6 +54,8 @@ ssize_t read(int fd, void *bytes, std::size_t len)
 	return real(fd, bytes, len);
 }
 
+// The C library's own names.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 ssize_t __read_chk(int fd, void *bytes, std::size_t len, std::size_t /*room*/)
 {
 	return read(fd, bytes, len);
@@ -70,6 +72,8 @@ int poll(poll_entry *entries, unsigned long count, int timeout)
 	return ready;
 }
 
+// The C library's own names.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 int __poll_chk(poll_entry *entries, unsigned long count, int timeout, std::size_t /*room*/)
 {
 	return poll(entries, count, timeout);

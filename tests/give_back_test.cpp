@@ -88,7 +88,7 @@ class file_of {
 	}
 	file_of(const file_of &) = delete;
 	file_of &operator=(const file_of &) = delete;
-	const std::string &path() const
+	[[nodiscard]] const std::string &path() const
 	{
 		return path_;
 	}
@@ -129,7 +129,7 @@ TEST(GiveBack, ReturnsWhereTheFileWasCutShorter)
 	// fails at once, well before any time limit of the run.
 	std::thread([] {
 		std::this_thread::sleep_for(std::chrono::seconds(60));
-		std::fputs("FAILED: give_back did not return within 60 seconds\n", stderr);
+		(void)std::fputs("FAILED: give_back did not return within 60 seconds\n", stderr);
 		std::_Exit(1);
 	}).detach();
 	const file_of file("0123456789abcdef");

@@ -36,7 +36,7 @@ std::vector<std::string> replies_of_each()
 	return all;
 }
 
-std::string replaced(std::string text, char from, const std::string &to)
+std::string replaced(const std::string &text, char from, const std::string &to)
 {
 	std::string all;
 	for (const char c : text)

@@ -157,7 +157,7 @@ class session_folder {
 	}
 	session_folder(const session_folder &) = delete;
 	session_folder &operator=(const session_folder &) = delete;
-	const std::string &path() const
+	[[nodiscard]] const std::string &path() const
 	{
 		return path_;
 	}
