@@ -11,6 +11,8 @@
 // is a file.  What each program's dialogue shows is what it writes into a
 // file with no input.  Runs in a real console (Wine's, in tmux).
 // usage: console_cells PROGRAM...
+#include "crlf.h"
+
 #include <windows.h>
 
 #include <cstdio>
@@ -123,16 +125,7 @@ std::vector<std::string> rows_written(const char *program)
 	while (ReadFile(file, buf, sizeof buf, &got, nullptr) != 0 && got > 0)
 		text.append(buf, got);
 	CloseHandle(file);
-	std::vector<std::string> rows(1);
-	for (std::size_t i = 0; i < text.size(); ++i) {
-		if (text.compare(i, 2, "\r\n") == 0) {
-			rows.emplace_back();
-			++i;
-		} else {
-			rows.back() += text[i];
-		}
-	}
-	return rows;
+	return crlf_rows(text);
 }
 
 // The program's name: its file's, without the folder and ".exe".

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: ISC
 //
 // What DOS adds, under DOSBox, cell by cell on the text screen: with the
-// output on the console, every cell of the screen is blank in the colours
-// that stood under the cursor, without blinking, but for the dialogue,
-// from the second row on, and the cursor stands after it; with the output in
+// output on the console, every cell of the screen, 25 rows high or 50, is
+// blank in the colours that stood under the cursor, without blinking, but
+// for the dialogue, from the second row on, and the cursor stands after it;
+// with the output in
 // a file, the screen is left as it was; and a write to a disk that is full
 // is reported, on the console where the cursor stood, with exit status 1.
+#include "crlf.h"
 #include "dosbox.h"
 #include "run_program.h"
 
@@ -15,21 +17,6 @@
 #include <vector>
 
 namespace {
-
-// The rows of a text with DOS's line ends.
-std::vector<std::string> rows_of(const std::string &text)
-{
-	std::vector<std::string> rows(1);
-	for (std::size_t i = 0; i < text.size(); ++i) {
-		if (text.compare(i, 2, "\r\n") == 0) {
-			rows.emplace_back();
-			++i;
-		} else {
-			rows.back() += text[i];
-		}
-	}
-	return rows;
-}
 
 // Each cell against what the rows hold there, or old text; the first few
 // that differ are named.
@@ -70,10 +57,26 @@ TEST_P(OnDos, TheConsoleIsBlankedButForTheDialogue)
 	const dos_result r = run_in_dosbox(
 	    prog.path, {.input = prog.replies, .output = dos_output::console, .cells = DOS_CELLS});
 	EXPECT_EQ(r.status, 0);
-	const std::vector<std::string> rows = rows_of(plain.out);
+	const std::vector<std::string> rows = crlf_rows(plain.out);
 	expect_cells(r.screen, rows, ' ', old_colours & 0x7f);
 	EXPECT_EQ(r.screen.cursor_row, static_cast<int>(rows.size()) - 1);
 	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
+}
+
+// The screen's size is the BIOS's, not assumed: 50 rows are blanked whole.
+TEST_P(OnDos, ATallerConsoleIsBlankedWhole)
+{
+	const program &prog = GetParam();
+	const dos_result plain = run_in_dosbox(prog.path, {.input = prog.replies});
+	if (!plain.skipped.empty())
+		GTEST_SKIP() << plain.skipped;
+	const dos_result r = run_in_dosbox(prog.path, {.input = prog.replies,
+	                                               .output = dos_output::console,
+	                                               .cells = DOS_CELLS,
+	                                               .tall_screen = true});
+	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.screen.rows, 50);
+	expect_cells(r.screen, crlf_rows(plain.out), ' ', old_colours & 0x7f);
 }
 
 TEST_P(OnDos, OutputInAFileLeavesTheScreen)

@@ -5,7 +5,7 @@
 // output into a file, onto the console, or into a file on a floppy disk
 // that has no room left; the exit status read back with IF ERRORLEVEL; and,
 // if asked, the text screen filled with old text before and read cell by
-// cell after (tests/dos/cells.cpp, its path given).
+// cell after (tests/dos/cells.cpp, its path given), 25 rows high or 50.
 #ifndef DOSBOX_H
 #define DOSBOX_H
 
@@ -19,6 +19,7 @@ struct dos_run {
 	std::vector<std::string> args{};
 	dos_output output = dos_output::file;
 	const char *cells = nullptr; // CELLS.COM: fill the screen, and read it after
+	bool tall_screen = false;    // ... made 50 rows high first
 };
 
 struct screen_cell {

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,15 @@ int input_file(const std::string &bytes);
 // The words for an error number that the programs under test say, from the
 // C library they were linked with.
 std::string reason(int error);
+
+// The bytes of a file; none where it cannot be read.
+inline std::string contents_of(const std::string &path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::ostringstream all;
+	all << in.rdbuf();
+	return all.str();
+}
 
 // Text as the platform's text streams write it: unchanged here, with CR LF
 // line ends on Windows.

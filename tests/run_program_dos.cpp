@@ -5,6 +5,7 @@
 // settings, so that runs side by side share nothing.  Standard error shows
 // on DOSBox's screen only.  Where DOSBox is missing, the case is skipped and
 // says so.
+#include "crlf.h"
 #include "dosbox.h"
 #include "run_program.h"
 
@@ -16,14 +17,6 @@
 #include <string>
 
 namespace {
-
-std::string read_file(const std::string &path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream all;
-	all << in.rdbuf();
-	return all.str();
-}
 
 void write_file(const std::string &path, const std::string &bytes)
 {
@@ -94,7 +87,7 @@ std::string batch(const std::string &name, const dos_run &run)
 		line += " >> A:\\OUT.TXT";
 	std::string text = "@echo off\r\n";
 	if (run.cells != nullptr)
-		text += "CELLS.COM FILL\r\n";
+		text += run.tall_screen ? "CELLS.COM TALL\r\n" : "CELLS.COM FILL\r\n";
 	text += line + "\r\n";
 	for (int status = 3; status >= 1; --status)
 		text += "if errorlevel " + std::to_string(status) + " goto s" +
@@ -137,9 +130,9 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 		return {"", -1, "no folder for DOSBox can be made"};
 	const std::string dir = folder;
 	const std::string name = file_name(program);
-	write_file(dir + "/" + name, read_file(program));
+	write_file(dir + "/" + name, contents_of(program));
 	if (run.cells != nullptr)
-		write_file(dir + "/CELLS.COM", read_file(run.cells));
+		write_file(dir + "/CELLS.COM", contents_of(run.cells));
 	write_file(dir + "/IN.TXT", run.input);
 	write_file(dir + "/RUN.BAT", batch(name, run));
 	std::string floppy;
@@ -153,15 +146,15 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 	    "-c 'mount c " +
 	    dir + "' " + floppy + "-c c: -c 'call RUN.BAT' -c exit >dosbox.log 2>&1";
 	const int ran = std::system(command.c_str());
-	dos_result result{read_file(dir + "/OUT.TXT"), -1, ""};
-	const std::string status = read_file(dir + "/ST.TXT");
+	dos_result result{contents_of(dir + "/OUT.TXT"), -1, ""};
+	const std::string status = contents_of(dir + "/ST.TXT");
 	if (ran != 0 || status.empty())
 		ADD_FAILURE() << "DOSBox did not run " << name << ":\n"
-		              << read_file(dir + "/dosbox.log");
+		              << contents_of(dir + "/dosbox.log");
 	else
 		result.status = std::atoi(status.c_str());
 	if (run.cells != nullptr)
-		result.screen = screen_of(read_file(dir + "/SCREEN.BIN"));
+		result.screen = screen_of(contents_of(dir + "/SCREEN.BIN"));
 	std::error_code ignored;
 	std::filesystem::remove_all(dir, ignored);
 	return result;
@@ -188,11 +181,5 @@ std::string reason(int error)
 // DOS's line ends are CR LF.
 std::string as_written(const std::string &text)
 {
-	std::string written;
-	for (const char c : text) {
-		if (c == '\n')
-			written += '\r';
-		written += c;
-	}
-	return written;
+	return with_crlf(text);
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: ISC
+#include "crlf.h"
 #include "run_program.h"
 
 #include <cstring>
@@ -111,11 +112,5 @@ std::string reason(int error)
 
 std::string as_written(const std::string &text)
 {
-	std::string written;
-	for (const char c : text) {
-		if (c == '\n')
-			written += '\r';
-		written += c;
-	}
-	return written;
+	return with_crlf(text);
 }

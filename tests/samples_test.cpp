@@ -23,14 +23,6 @@
 
 namespace {
 
-std::string read_file(const std::string &path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream all;
-	all << in.rdbuf();
-	return all.str();
-}
-
 std::vector<std::string> lines_of(const std::string &text)
 {
 	std::vector<std::string> lines;
@@ -68,7 +60,7 @@ std::vector<sample> readme_blocks()
 	std::vector<sample> blocks;
 	bool inside = false;
 	int number = 0;
-	for (const std::string &line : lines_of(read_file(SOURCE_DIR "/README.md"))) {
+	for (const std::string &line : lines_of(contents_of(SOURCE_DIR "/README.md"))) {
 		if (line.starts_with("```")) {
 			inside = !inside;
 			if (inside)
@@ -86,7 +78,7 @@ std::vector<sample> page_examples(const std::string &page)
 {
 	std::vector<sample> examples;
 	bool inside = false;
-	for (const std::string &line : lines_of(read_file(page))) {
+	for (const std::string &line : lines_of(contents_of(page))) {
 		if (line == ".EX") {
 			inside = true;
 			examples.push_back(
@@ -244,7 +236,7 @@ TEST(Samples, EveryManualPageListsItsProgramsQuestionsInOrder)
 {
 	for (const program &prog : programs) {
 		const std::string page = std::string(SOURCE_DIR "/man/") + prog.name + ".1";
-		const std::vector<std::string> lines = lines_of(read_file(page));
+		const std::vector<std::string> lines = lines_of(contents_of(page));
 		std::string listed;
 		bool inside = false;
 		for (std::size_t i = 0; i + 1 < lines.size(); ++i) {

@@ -2,7 +2,8 @@
 //
 // A DOS program of the tests, for what the screen shows.  CELLS FILL fills
 // every cell of the visible text screen with X in colours of its own, the
-// blinking bit set, and puts the cursor on row 3, column 7.  CELLS SAVE
+// blinking bit set, and puts the cursor on row 3, column 7; CELLS TALL does
+// so after making the screen 50 rows high (the 8x8 font of a VGA).  CELLS SAVE
 // writes the screen's columns and rows (a byte each), the cursor's column
 // and row, and then every cell, its character and its colours, to standard
 // output.  The screen's size and the page shown come from the BIOS data
@@ -43,14 +44,18 @@ unsigned char cells[2 * 132 * 60];
 
 int main()
 {
-	const std::uint16_t columns = far_word(0x40, 0x4a);
-	const std::uint16_t rows = static_cast<std::uint16_t>((far_word(0x40, 0x84) & 0xff) + 1);
-	const std::uint16_t page = far_word(0x40, 0x62) & 0xff;
 	// The command line stands at 81h of the program's own segment.
 	const auto *tail = reinterpret_cast<const unsigned char *>(0x81);
 	while (*tail == ' ')
 		++tail;
-	if (*tail == 'F') {
+	if (*tail == 'T') {
+		video(0x0003, 0, 0, 0);
+		video(0x1112, 0, 0, 0);
+	}
+	const std::uint16_t columns = far_word(0x40, 0x4a);
+	const std::uint16_t rows = static_cast<std::uint16_t>((far_word(0x40, 0x84) & 0xff) + 1);
+	const std::uint16_t page = far_word(0x40, 0x62) & 0xff;
+	if (*tail == 'F' || *tail == 'T') {
 		video(0x0200, static_cast<std::uint16_t>(page << 8), 0, 0);
 		video(0x0900 | 'X', static_cast<std::uint16_t>(page << 8 | old_colours),
 		      static_cast<std::uint16_t>(columns * rows), 0);
