@@ -35,7 +35,7 @@ long long offset_of(int fd)
 {
 	return _lseeki64(fd, 0, SEEK_CUR);
 }
-bool cut(int fd, long long size)
+bool cut(int fd, int size)
 {
 	return _chsize_s(fd, size) == 0;
 }
@@ -56,9 +56,9 @@ long long offset_of(int fd)
 {
 	return lseek(fd, 0, SEEK_CUR);
 }
-bool cut(int fd, long long size)
+bool cut(int fd, int size)
 {
-	return ftruncate(fd, size) == 0;
+	return ftruncate(fd, static_cast<off_t>(size)) == 0;
 }
 void close_file(int fd)
 {
