@@ -3,16 +3,24 @@
 # DOWNLOADS and folder set (by the archive's script and the source release):
 # writes each download's line into SHA256SUMS, in the folder that the
 # downloads go to, in the form that sha256sum -c reads.  The lines of other
-# downloads stay, so that one file holds them all.  CPack's own packages are
-# still in its work folder then, and are copied out as they are.
+# downloads that are still there stay, so that one file holds them all.
+# CPack's own packages are still in its work folder then, and are copied
+# out as they are.
 if(NOT DEFINED DOWNLOADS)
   set(DOWNLOADS ${CPACK_PACKAGE_FILES})
   set(folder ${CPACK_PACKAGE_DIRECTORY})
 endif()
 set(sums_file ${folder}/SHA256SUMS)
+# The lines of other downloads stay while their files do.
 set(kept "")
 if(EXISTS ${sums_file})
-  file(STRINGS ${sums_file} kept)
+  file(STRINGS ${sums_file} lines)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[0-9a-f]+  " "" listed "${line}")
+    if(EXISTS ${folder}/${listed})
+      list(APPEND kept "${line}")
+    endif()
+  endforeach()
 endif()
 foreach(download IN LISTS DOWNLOADS)
   get_filename_component(download_name ${download} NAME)
