@@ -28,9 +28,11 @@ std::string file_name(const std::string &path)
 	return path.substr(path.rfind('/') + 1);
 }
 
+// Asked once, for all the cases of a test program.
 bool have_dosbox()
 {
-	return std::system("command -v dosbox >/dev/null 2>&1") == 0;
+	static const bool found = std::system("command -v dosbox >/dev/null 2>&1") == 0;
+	return found;
 }
 
 // A 160 KB floppy disk that is full but for 12 bytes: its one file, OUT.TXT,

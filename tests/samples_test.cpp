@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -144,8 +145,9 @@ class session_folder {
 	}
 	~session_folder()
 	{
+		std::error_code ignored;
 		if (!path_.empty())
-			(void)run_program("/bin/rm", {.args = {"-rf", path_}});
+			std::filesystem::remove_all(path_, ignored);
 	}
 	session_folder(const session_folder &) = delete;
 	session_folder &operator=(const session_folder &) = delete;

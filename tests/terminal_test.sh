@@ -39,8 +39,6 @@ failures=0
 
 screen() { term capture-pane -p -t t 2>/dev/null; }
 cursor() { term display-message -p -t t '#{cursor_x},#{cursor_y}'; }
-# Where the cursor stands just after TEXT written from the start of ROW (from 0).
-after() { printf '%d,%d' "${#1}" "$2"; } # TEXT ROW
 fail() {
 	echo "FAIL: $*"
 	echo "--- screen:"
