@@ -2,11 +2,17 @@
 //
 // What the console dialogue needs from the system it runs on: reading and
 // writing bytes through file descriptors, blanking the screen, and telling
-// whether two descriptors lead to the same terminal.  Each platform has one
-// file that implements these; the tests bring their own, which works in
-// memory.  This header knows nothing of the dialogue.
+// whether two descriptors lead to the same terminal.  Each platform has a
+// folder of its own, console/NAME/, that implements these; the tests bring
+// their own, which works in memory.  This header knows nothing of the
+// dialogue.
 #ifndef CONSOLE_PLATFORM_H
 #define CONSOLE_PLATFORM_H
+
+// The platform's sizes: how many bytes one read of the input asks for
+// (read_ahead), and how many the output holds before they are written
+// (output_room), as the system's memory affords.
+#include "platform_sizes.h"
 
 #include <cstddef>
 
@@ -15,18 +21,6 @@ namespace console::platform {
 constexpr int standard_input = 0;
 constexpr int standard_output = 1;
 constexpr int standard_error = 2;
-
-// How many bytes one read of the input asks for, and how many the output
-// holds before they are written: what the system's memory affords.  A DOS
-// .COM program has one segment of 64 KiB for its code, its data and its
-// stack.
-#ifdef CONSOLE_DOS
-constexpr std::size_t read_ahead = 4096;
-constexpr std::size_t output_room = 1024;
-#else
-constexpr std::size_t read_ahead = 65536;
-constexpr std::size_t output_room = 4096;
-#endif
 
 // As read(2) and write(2): the number of bytes moved, 0 at the end of
 // input, or -1 with errno set.  Neither ever fails with EINTR or EAGAIN: a

@@ -5,6 +5,7 @@
 // each left just past the bytes used of their own last read.  And a file
 // cut shorter between the read and the give-back does not keep it waiting.
 #include "console/platform.h"
+#include "files.h"
 
 #include <gtest/gtest.h>
 
@@ -14,61 +15,7 @@
 #include <string>
 #include <thread>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <process.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
-
 namespace {
-
-#ifdef _WIN32
-int open_file(const std::string &path)
-{
-	return _open(path.c_str(), _O_RDWR);
-}
-long long offset_of(int fd)
-{
-	return _lseeki64(fd, 0, SEEK_CUR);
-}
-bool cut(int fd, int size)
-{
-	return _chsize_s(fd, size) == 0;
-}
-void close_file(int fd)
-{
-	_close(fd);
-}
-int process_id()
-{
-	return _getpid();
-}
-#else
-int open_file(const std::string &path)
-{
-	return open(path.c_str(), O_RDWR);
-}
-long long offset_of(int fd)
-{
-	return lseek(fd, 0, SEEK_CUR);
-}
-bool cut(int fd, int size)
-{
-	return ftruncate(fd, static_cast<off_t>(size)) == 0;
-}
-void close_file(int fd)
-{
-	close(fd);
-}
-int process_id()
-{
-	return getpid();
-}
-#endif
 
 // A file of the bytes given, gone at the end of the test.
 class file_of {

@@ -3,6 +3,7 @@
 // `{ timecred; credtime; } < replies`: each program leaves the file just
 // past the last byte it used, so the next one starts there, wherever the
 // one before's read-ahead ended.
+#include "files.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,10 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <io.h>
-#define close _close
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
-// A program reads up to 64 KiB at a time.
-constexpr std::size_t read_ahead = 65536;
+// What one read of a program asks for at most.
+constexpr std::size_t read_ahead = console::platform::read_ahead;
 
 // Each program's replies without their line end, one after another.
 std::vector<std::string> replies_of_each()
@@ -73,7 +67,7 @@ TEST_P(InTurn, EachProgramGetsItsOwnReplies)
 			EXPECT_EQ(r.consumed, c.left_at(each));
 		}
 	}
-	close(file);
+	close_file(file);
 }
 
 std::string lines(const std::vector<std::string> &each, const std::string &line_end)

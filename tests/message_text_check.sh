@@ -3,17 +3,20 @@
 # A message text is checked while compiling: a call whose values and
 # placeholders differ in number, or that passes a bool or a character for a
 # number, does not compile; the right call does.
-# usage: message_text_check.sh CXX_COMPILER SOURCE_DIR
+# usage: message_text_check.sh CXX_COMPILER INCLUDE_DIR...
 set -u
 compiler=$1
-source=$2
+shift
+# The compiler searches these as if each were given with -I.
+CPLUS_INCLUDE_PATH=$(IFS=:; printf '%s' "$*")
+export CPLUS_INCLUDE_PATH
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
 
 try() { # NAME CALL EXPECTED_MESSAGE ("" when it must compile)
 	printf '#include "console/console_dialogue.h"\nvoid f(console::dialogue &con)\n{\n\t%s;\n}\n' "$2" >"$work/$1.cpp"
-	if "$compiler" -std=c++20 -fsyntax-only -I "$source" "$work/$1.cpp" >"$work/$1.log" 2>&1; then
+	if "$compiler" -std=c++20 -fsyntax-only "$work/$1.cpp" >"$work/$1.log" 2>&1; then
 		[ -z "$3" ] || { echo "FAILED: $1 compiles: $2"; status=1; }
 	elif [ -z "$3" ]; then
 		cat "$work/$1.log"

@@ -51,9 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Timecred, testing::Values(
 	// A byte-order mark is neither white space nor a digit.
 	dialogue_case{"utf16_replies_file", utf16_with_mark("5 1 2 3\r\n"), timecred_answer(0, 0, 0, 0)},
 	dialogue_case{"utf8_mark_before_replies", "\xef\xbb\xbf" "5 1 2 3\r\n", timecred_answer(0, 0, 0, 0)},
-	// 65537 bytes: the last reply is the only byte of the second read, and
-	// the end of input follows a full buffer of older bytes.
-	dialogue_case{"end_right_after_a_full_buffer", "59 1 2" + std::string(65530, ' ') + "3",
+	// The last reply is the only byte of the second read, and the end of
+	// input follows a full buffer of older bytes.
+	dialogue_case{"end_right_after_a_full_buffer",
+	              "59 1 2" + std::string(console::platform::read_ahead - 6, ' ') + "3",
 	              timecred_answer(1, 2, 3, 3661)}
 ), [](const testing::TestParamInfo<dialogue_case> &info) { return std::string(info.param.name); });
 // clang-format on

@@ -12,4 +12,4 @@ set(dos_flags "-m16 -march=i386 -ffreestanding -fno-pie -fno-asynchronous-unwind
 set(CMAKE_CXX_FLAGS_INIT "${dos_flags}")
 set(CMAKE_ASM_FLAGS_INIT "-m16")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-m16 -nostdlib -no-pie -static -Wl,--gc-sections")
-set(TIMECRED_PLATFORM dos)
+set(TIMECRED_PLATFORM dos CACHE STRING "The system the programs are for, a folder of console/")

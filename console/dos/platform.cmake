@@ -1,0 +1,16 @@
+# SPDX-License-Identifier: ISC
+# DOS has no C library: its platform brings the start-up and the little of
+# one that the programs use.  A program is a .COM file, named as DOS names
+# files: one segment of 64 KiB from 0100h, with DOS's start-up first.
+enable_language(ASM)
+set(platform_sources console/dos/platform.cpp console/dos/runtime.cpp)
+set(platform_manual_pages OFF)
+add_library(dos_start OBJECT console/dos/start.S)
+
+function(link_for_the_platform target)
+  string(TOUPPER ${target} dos_name)
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${dos_name} SUFFIX .COM
+                                              LINK_DEPENDS ${PROJECT_SOURCE_DIR}/console/dos/com.ld)
+  target_link_options(${target} PRIVATE -Wl,-T,${PROJECT_SOURCE_DIR}/console/dos/com.ld)
+  target_link_libraries(${target} PRIVATE dos_start)
+endfunction()

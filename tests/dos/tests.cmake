@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: ISC
+# DOS: the programs are tested from this machine.  The dos build makes them
+# and a DOS program of the tests, cells.cpp, that fills the screen and reads
+# it back; an inner build with this machine's compiler, TIMECRED_DOS_PROGRAMS
+# naming the programs' folder, makes the programs' own tables and dos_test,
+# which run each case in DOSBox (run_program.cpp).
+if(NOT TIMECRED_DOS_PROGRAMS)
+  set(tests_built_elsewhere ON)
+  add_executable(cells dos/cells.cpp)
+  target_link_libraries(cells PRIVATE program_flags)
+  link_as_a_program(cells)
+  include(ExternalProject)
+  set(host ${CMAKE_CURRENT_BINARY_DIR}/host)
+  ExternalProject_Add(dos_tests
+                      SOURCE_DIR ${PROJECT_SOURCE_DIR}
+                      BINARY_DIR ${host}
+                      CMAKE_ARGS -DTIMECRED_DOS_PROGRAMS=${PROJECT_BINARY_DIR}/bin
+                                 -DTIMECRED_DOS_CELLS=$<TARGET_FILE:cells> -DCMAKE_BUILD_TYPE=Release
+                                 -DTIMECRED_WERROR=${TIMECRED_WERROR} -DTIMECRED_REQUIRE_GTEST=${TIMECRED_REQUIRE_GTEST}
+                      BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests dos_test
+                      INSTALL_COMMAND ""
+                      BUILD_ALWAYS ON
+                      DEPENDS ${programs} cells)
+  foreach(test IN LISTS dialogue_tests ITEMS dos_test)
+    add_test(NAME ${test}_under_dosbox COMMAND ${host}/tests/${test})
+    set_tests_properties(${test}_under_dosbox PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+  endforeach()
+  return()
+endif()
+
+# The inner build: only the programs' own tables and dos_test run the DOS
+# programs; the rest of it is this machine's, and not run.
+set(platform_unit_tests "")
+set(end_to_end_tests dos_test)
+set(runner dos/run_program.cpp)
+set(files posix/files.cpp)
+
+macro(platform_checks)
+endmacro()
+
+macro(platform_tests)
+  target_compile_definitions(dos_test PRIVATE DOS_CELLS="${TIMECRED_DOS_CELLS}")
+endmacro()
