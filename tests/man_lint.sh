@@ -1,11 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: ISC
-# The manual pages render without a single warning, by groff and by man, and
-# each names the version that the build gives the programs.
-# usage: man_lint.sh VERSION PAGE...   Exits 77 (skipped) when groff or man is absent.
+# The manual pages render without a single warning, by groff and by man.
+# usage: man_lint.sh PAGE...   Exits 77 (skipped) when groff or man is absent.
 set -u
-version=$1
-shift
 command -v groff >/dev/null 2>&1 && command -v man >/dev/null 2>&1 ||
 	{ echo "groff or man not found: skipped"; exit 77; }
 status=0
@@ -15,10 +12,6 @@ for page in "$@"; do
 		printf '%s:\n%s\n' "$page" "$said"
 		status=1
 	fi
-	if ! grep -q "^\.TH .* \"timecred $version\" " "$page"; then
-		echo "$page: its .TH line does not name timecred $version"
-		status=1
-	fi
 done
-[ "$status" -eq 0 ] && echo "manual pages render cleanly and name version $version"
+[ "$status" -eq 0 ] && echo "manual pages render cleanly"
 exit "$status"

@@ -5,7 +5,7 @@
 # commit's time and root as its owner, and gzip stores no name or time, so
 # the same commit gives the same bytes, on any machine and as any user.
 # Its line goes into SHA256SUMS beside it.  Refused while the files that
-# hold the version disagree: CMakeLists.txt, NEWS and the manual pages.
+# hold the version disagree: cmake/project.cmake, NEWS and the manual pages.
 # usage: cmake -DSOURCE=DIR -DVERSION=V -DOUT=DIR -DPROGRAMS=LIST -P dist.cmake
 find_package(Git QUIET)
 if(NOT GIT_FOUND)
@@ -17,16 +17,8 @@ if(failed)
   message(FATAL_ERROR "dist: ${SOURCE} is not a git checkout: a source release is made from one")
 endif()
 
-file(READ ${SOURCE}/NEWS news)
-if(NOT news MATCHES "\ntimecred \\(([^)]*)\\)" OR NOT CMAKE_MATCH_1 STREQUAL VERSION)
-  message(FATAL_ERROR "dist: the newest entry of NEWS is not timecred (${VERSION})")
-endif()
-foreach(program IN LISTS PROGRAMS)
-  file(STRINGS ${SOURCE}/man/${program}.1 title REGEX "^\\.TH ")
-  if(NOT title MATCHES "\"timecred ${VERSION}\"")
-    message(FATAL_ERROR "dist: man/${program}.1 does not name timecred ${VERSION}: ${title}")
-  endif()
-endforeach()
+include(${SOURCE}/cmake/versions.cmake)
+check_versions(${SOURCE} ${VERSION} "${PROGRAMS}")
 
 set(name timecred-${VERSION})
 execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} status --porcelain --untracked-files=no

@@ -15,8 +15,7 @@ macro(platform_checks)
                                    --emulator "${program_emulator}" ${program_files})
     set_tests_properties(terminal PROPERTIES SKIP_RETURN_CODE 77 RUN_SERIAL TRUE)
   endif()
-  add_test(NAME manual_pages COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/man_lint.sh ${PROJECT_VERSION}
-                                      ${manual_pages})
+  add_test(NAME manual_pages COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/man_lint.sh ${manual_pages})
   set_tests_properties(manual_pages PROPERTIES SKIP_RETURN_CODE 77)
   # Static programs run in an empty root: they need nothing of the system.
   if(TIMECRED_STATIC AND NOT CMAKE_CROSSCOMPILING)

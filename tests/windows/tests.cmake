@@ -23,6 +23,7 @@ macro(platform_checks)
 
     # The console's cells, one by one, after each program.
     add_executable(console_cells windows/console_cells.cpp)
+    target_include_directories(console_cells PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(console_cells PRIVATE project_warnings)
     add_dependencies(console_cells ${programs})
     add_test(NAME console_cells COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/console_cells.sh

@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: ISC
+# What the shell scripts share, sourced by each: asking the project for its
+# facts (cmake/ask.cmake), and the steps of checking a download.
+# shellcheck shell=bash
+scripts_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# ask WHAT [BUILD]: a fact of the project (see cmake/ask.cmake).
+ask() {
+	cmake -DWHAT="$1" ${2:+-DBUILD="$2"} -P "$scripts_source/cmake/ask.cmake"
+}
+
+# download_of BUILD PATTERN: the one download of BUILD whose name matches
+# the shell pattern, as its SHA256SUMS lists it; fails where none does.
+download_of() {
+	local download found=
+	for download in $(ask downloads "$1"); do
+		# shellcheck disable=SC2053
+		[[ ${download##*/} == $2 ]] && found=$download
+	done
+	[ -n "$found" ] || { echo "FAILED: $1/SHA256SUMS lists no download like $2" >&2; return 1; }
+	printf '%s\n' "$found"
+}
+
+# check_sum DOWNLOAD: SHA256SUMS beside it holds its line, and it matches.
+check_sum() {
+	(cd "$(dirname "$1")" && sha256sum -c --ignore-missing SHA256SUMS) | grep -qxF "${1##*/}: OK" ||
+		{ echo "FAILED: SHA256SUMS does not hold ${1##*/}"; return 1; }
+}
+
+# check_crlf FILE...: every line ends in CR LF, for the editors of Windows
+# and DOS.
+check_crlf() {
+	local text
+	for text in "$@"; do
+		if grep -q $'[^\r]$\|^$' "$text"; then
+			echo "FAILED: ${text##*/} has a line that does not end in CR LF"
+			return 1
+		fi
+	done
+}
