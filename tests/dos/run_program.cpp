@@ -5,9 +5,9 @@
 // settings, so that runs side by side share nothing.  Standard error shows
 // on DOSBox's screen only.  Where DOSBox is missing, the case is skipped and
 // says so.
+#include "run_program.h"
 #include "crlf.h"
 #include "dosbox.h"
-#include "run_program.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: ISC
-#include "crlf.h"
 #include "run_program.h"
+#include "crlf.h"
 
 #include <cstring>
 #include <fcntl.h>
