@@ -20,8 +20,7 @@ bool is_space(unsigned char c)
 // copy out of the pipe.  Bytes from 0x80 up are never white space; once they
 // are ruled out, no byte's sum or difference below carries or borrows into
 // its neighbour, so each byte's high bit speaks for that byte alone, in
-// either byte order.  Every byte value at every place is tried by the test
-// OnlyTheSixWhiteSpacesAreSkippedAnywhereInALongRun.
+// either byte order.
 bool all_space(std::uint64_t word)
 {
 	constexpr std::uint64_t ones = 0x0101010101010101;
@@ -75,7 +74,6 @@ void flush(dialogue &con)
 	con.out_len = 0;
 }
 
-// Appends one byte.
 void put(dialogue &con, char c)
 {
 	if (con.out_len == sizeof con.out_buf)

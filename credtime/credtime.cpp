@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: ISC
 #include "credtime/credtime.h"
 
-using namespace credtime_text;
+namespace credtime {
+
+using namespace text;
 
 // An hour costs a multiple of 60 credits, never -1, so no quotient here can
 // leave 32 bits; the remainders are smaller than their divisors, so minutes
@@ -14,7 +16,7 @@ time_span time_for(std::int32_t credits, std::int16_t rate)
 	        static_cast<std::int16_t>(rest % rate)};
 }
 
-int credtime(console::dialogue &con)
+int run(console::dialogue &con)
 {
 	// A reply that holds no number leaves its field as it stands.
 	std::int32_t credits = 0;
@@ -40,3 +42,5 @@ int credtime(console::dialogue &con)
 	const bool all_went_well = close_dialogue(con, "credtime");
 	return answered && all_went_well ? 0 : 1;
 }
+
+} // namespace credtime

@@ -6,15 +6,19 @@
 
 #include <cstdint>
 
+// credtime's own names, apart from every other program's: the tests take every
+// program into one build.
+namespace credtime {
+
 // credtime's texts, in the order it writes them; the tests build the
 // dialogue that they expect from these.
-namespace credtime_text {
+namespace text {
 inline constexpr char ask_credits[] = "\nHow Many Credits? ";
 inline constexpr char ask_rate[] = "\nConsumption Rate? ";
 inline constexpr char tell_replies[] = "Credits being %ld: Rate: %d";
 inline constexpr char tell_time[] = "\nHours: %d\nMins : %d\nSecs : %d";
 inline constexpr char tell_no_rate[] = "\nNo time can be worked out at a rate of 0.";
-} // namespace credtime_text
+} // namespace text
 
 struct time_span {
 	std::int32_t hours;
@@ -28,6 +32,8 @@ struct time_span {
 time_span time_for(std::int32_t credits, std::int16_t rate);
 
 // The whole dialogue of credtime; returns the exit status.
-int credtime(console::dialogue &con);
+int run(console::dialogue &con);
+
+} // namespace credtime
 
 #endif

@@ -7,5 +7,5 @@ static console::dialogue con;
 int main()
 {
 	console::open_standard(con);
-	return credtime(con);
+	return credtime::run(con);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-struct fault {
+struct failing_run {
 	const char *name;
 	run_setup setup;  // input, if any, comes from the program's replies
 	bool prompts;     // the first prompt is out before the failing read
@@ -29,7 +29,7 @@ constexpr int spin_limit_s = 5;
 
 // Output that fails leaves the input unread: the first write comes before
 // the first read.  Errors of every number are reported, never retried.
-const fault faults[] = {
+const failing_run faults[] = {
     {"output_full", {.stdout_path = "/dev/full"}, false, "write", ENOSPC},
     {"output_closed", {.close_stdout = true}, false, "write", EBADF},
     {"output_sealed_against_writing", {.stdout_write_sealed = true}, false, "write", EPERM},
@@ -54,17 +54,17 @@ bool names_input(const run_setup &s)
 	       s.stdin_reaped_status;
 }
 
-std::ostream &operator<<(std::ostream &os, const fault &f)
+std::ostream &operator<<(std::ostream &os, const failing_run &f)
 {
 	return os << f.name;
 }
 
-class Faults : public testing::TestWithParam<std::tuple<program, fault>> {};
+class Faults : public testing::TestWithParam<std::tuple<program, failing_run>> {};
 
 TEST_P(Faults, AreReportedWithStatusOne)
 {
 	const program &prog = std::get<0>(GetParam());
-	const fault &f = std::get<1>(GetParam());
+	const failing_run &f = std::get<1>(GetParam());
 	run_setup setup = f.setup;
 	setup.cpu_limit_s = spin_limit_s;
 	const bool own_input = !names_input(setup);
@@ -215,6 +215,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, LastWrite, testing::ValuesIn(programs),
 
 INSTANTIATE_TEST_SUITE_P(Broken, Faults,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(faults)),
-                         program_and_row<fault>);
+                         program_and_row<failing_run>);
 
 } // namespace

@@ -27,15 +27,15 @@ TEST_P(RoundTrip, CreditsGiveBackTheTime)
 		for (int minutes = 0; minutes < 60; ++minutes) {
 			for (int seconds = 0; seconds <= most; seconds += seconds_step) {
 				for (const int s : {sign * seconds, sign * most}) {
-					const std::int64_t credits =
-					    credits_for(rate, static_cast<std::int16_t>(hours),
-					                static_cast<std::int16_t>(minutes),
-					                static_cast<std::int16_t>(s));
+					const std::int64_t credits = timecred::credits_for(
+					    rate, static_cast<std::int16_t>(hours),
+					    static_cast<std::int16_t>(minutes),
+					    static_cast<std::int16_t>(s));
 					if (credits > std::numeric_limits<std::int32_t>::max() ||
 					    credits < std::numeric_limits<std::int32_t>::min())
 						continue;
-					const time_span back =
-					    time_for(static_cast<std::int32_t>(credits), rate);
+					const credtime::time_span back = credtime::time_for(
+					    static_cast<std::int32_t>(credits), rate);
 					ASSERT_EQ(back.hours, hours)
 					    << "credits " << credits << " rate " << rate;
 					ASSERT_EQ(back.minutes, minutes)

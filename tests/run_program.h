@@ -39,7 +39,7 @@ struct run_setup {
 	// program waits for it, a blank arrives, and the other reader takes it
 	// before the program's read, this many times; then the program gets the
 	// input bytes.  Needs ptrace: without it the case is skipped.
-	int stdin_stolen_from = 0;
+	int stdin_blanks_stolen = 0;
 	bool stdin_error_queue = false;   // a socket with only an error queued: it polls
 	                                  // as failed, and its reads would block
 	bool stdin_reaped_status = false; // /proc/PID/status of a process since reaped

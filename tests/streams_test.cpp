@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(NonBlocking, Waits, testing::Values(
 	// Ready when polled, and nothing there when read: another reader took
 	// it first, three times over.
 	stream_case{"pipe_read_empty_by_another_after_each_wait", timecred_program.path,
-	            {.input = "5 1 2 3\n", .stdin_stolen_from = 3, .cpu_limit_s = 5}, timecred_313, 0},
+	            {.input = "5 1 2 3\n", .stdin_blanks_stolen = 3, .cpu_limit_s = 5}, timecred_313, 0},
 	stream_case{"output_pipe_full_for_a_while", timecred_program.path,
 	            {.input = "5 1 2 3\n", .stdout_full_pipe_ms = 500}, timecred_313, 0},
 	stream_case{"output_pipe_full_then_closed", credtime_program.path,

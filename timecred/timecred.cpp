@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: ISC
 #include "timecred/timecred.h"
 
-using namespace timecred_text;
+namespace timecred {
+
+using namespace text;
 
 // The seconds are added as they stand, not scaled by the rate: they count
 // the credits left over after the whole minutes.  Sixteen-bit factors cannot
@@ -13,7 +15,7 @@ std::int64_t credits_for(std::int16_t rate, std::int16_t hours, std::int16_t min
 	return hours * per_minute * 60 + minutes * per_minute + seconds;
 }
 
-int timecred(console::dialogue &con)
+int run(console::dialogue &con)
 {
 	// A reply that holds no number leaves its field as it stands.
 	std::int16_t rate = 0;
@@ -36,3 +38,5 @@ int timecred(console::dialogue &con)
 
 	return close_dialogue(con, "timecred") ? 0 : 1;
 }
+
+} // namespace timecred

@@ -46,9 +46,9 @@ std::uint16_t handle(int fd)
 	return static_cast<std::uint16_t>(fd);
 }
 
-constexpr std::uint16_t most = 0xfff0;      // bytes that one call moves at most
-constexpr int disk_full = 39;               // DOS's code for a disk without room
-constexpr unsigned char end_of_text = 0x1a; // Ctrl-Z
+constexpr std::uint16_t most_a_call = 0xfff0; // bytes that one call moves at most
+constexpr int disk_full = 39;                 // DOS's code for a disk without room
+constexpr unsigned char end_of_text = 0x1a;   // Ctrl-Z
 
 // What IOCTL (function 4400h) says of a handle: a character device (bit 7),
 // the console's input (bit 0) or output (bit 1).
@@ -99,7 +99,7 @@ std::uint16_t video(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::u
 
 long read_some(int fd, unsigned char *bytes, std::size_t len)
 {
-	const auto asked = static_cast<std::uint16_t>(len < most ? len : most);
+	const auto asked = static_cast<std::uint16_t>(len < most_a_call ? len : most_a_call);
 	const registers r = dos({0x3f00, handle(fd), asked, address(bytes), false});
 	if (r.failed) {
 		errno = r.ax;

@@ -68,10 +68,6 @@ void give_back(int fd, unsigned char *bytes, std::size_t used, std::size_t /*unu
 	}
 }
 
-// Every cell of the visible window goes blank in the console's current
-// attributes and the cursor goes to its top-left corner, through the console
-// itself: nothing passes through the output stream.  Output that is not a
-// console gets nothing.
 namespace {
 
 HANDLE handle_of(int fd)
@@ -82,6 +78,10 @@ HANDLE handle_of(int fd)
 
 } // namespace
 
+// Every cell of the visible window goes blank in the console's current
+// attributes and the cursor goes to its top-left corner, through the console
+// itself: nothing passes through the output stream.  Output that is not a
+// console gets nothing.
 const char *clear_screen(int fd)
 {
 	const HANDLE console = handle_of(fd);

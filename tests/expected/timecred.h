@@ -9,16 +9,16 @@
 #include <string>
 
 inline const std::vector<std::string_view> timecred_questions = {
-    timecred_text::ask_rate, timecred_text::ask_hours, timecred_text::ask_minutes,
-    timecred_text::ask_seconds};
+    timecred::text::ask_rate, timecred::text::ask_hours, timecred::text::ask_minutes,
+    timecred::text::ask_seconds};
 
 // The whole output for the time as read and the credits.
 inline std::string timecred_answer(long long hours, long long minutes, long long seconds,
                                    long long credits)
 {
 	return joined(timecred_questions) +
-	       filled(timecred_text::tell_time, {hours, minutes, seconds}) +
-	       filled(timecred_text::tell_credits, {credits});
+	       filled(timecred::text::tell_time, {hours, minutes, seconds}) +
+	       filled(timecred::text::tell_credits, {credits});
 }
 
 inline const expected_dialogue timecred_expected = {timecred_questions, "5 1 2 3\n",

@@ -20,10 +20,10 @@ namespace {
 
 // The pieces of the texts around the numbers they show.
 const std::vector<std::string> timecred_result =
-    pieces(std::string(timecred_text::tell_time) + timecred_text::tell_credits);
-const std::vector<std::string> credtime_echo = pieces(credtime_text::tell_replies);
-const std::vector<std::string> credtime_time = pieces(credtime_text::tell_time);
-constexpr std::string_view credtime_no_rate = credtime_text::tell_no_rate;
+    pieces(std::string(timecred::text::tell_time) + timecred::text::tell_credits);
+const std::vector<std::string> credtime_echo = pieces(credtime::text::tell_replies);
+const std::vector<std::string> credtime_time = pieces(credtime::text::tell_time);
+constexpr std::string_view credtime_no_rate = credtime::text::tell_no_rate;
 
 void check(bool ok, const char *program, const char *what, std::string_view out)
 {
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	    .input = std::string_view(reinterpret_cast<const char *>(data), size),
 	    .read_piece = piece};
 	memory_platform::open(con, replies);
-	int status = timecred(con);
+	int status = timecred::run(con);
 	std::string_view out = memory_platform::written();
 	check(out.starts_with(timecred_questions[0]), "timecred", "no first prompt", out);
 	check(find_in_order(out, timecred_result, find_in_order(out, timecred_questions)) ==
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	      "timecred", "wrong credits", shown);
 
 	memory_platform::open(con, replies);
-	status = credtime(con);
+	status = credtime::run(con);
 	out = memory_platform::written();
 	check(out.starts_with(credtime_questions[0]), "credtime", "no first prompt", out);
 	check(find_in_order(out, credtime_echo, find_in_order(out, credtime_questions)) !=

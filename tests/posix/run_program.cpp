@@ -155,7 +155,7 @@ input_ends open_stdin(const run_setup &setup)
 		return {socket_with_error_queued(), -1};
 	if (setup.stdin_reaped_status)
 		return {status_of_reaped_process(), -1};
-	if (setup.stdin_stolen_from > 0) {
+	if (setup.stdin_blanks_stolen > 0) {
 		int ends[2];
 		if (pipe(ends) != 0)
 			return {};
@@ -293,7 +293,7 @@ void set_environment(const std::vector<std::string> &changes)
 		dup2(out.program, STDERR_FILENO);
 	else
 		place(err, STDERR_FILENO);
-	if (setup.stdin_stolen_from > 0) {
+	if (setup.stdin_blanks_stolen > 0) {
 		// Stopped, for the test to follow each system call from the start.
 		if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
 			_exit(126);
@@ -444,7 +444,7 @@ run_result run_program(const char *program, const run_setup &setup)
 		return {"", "", -1, 0, 0, "no pseudo-terminal can be had here"};
 	}
 	const int steal_end =
-	    setup.stdin_stolen_from > 0 ? fcntl(in.program, F_DUPFD_CLOEXEC, 0) : -1;
+	    setup.stdin_blanks_stolen > 0 ? fcntl(in.program, F_DUPFD_CLOEXEC, 0) : -1;
 	if (err_captured >= 0)
 		fcntl(err_captured, F_SETFD, FD_CLOEXEC);
 
@@ -454,8 +454,8 @@ run_result run_program(const char *program, const run_setup &setup)
 	run_result result;
 	int status = 0;
 	bool reaped = false; // its status is collected already
-	if (setup.stdin_stolen_from > 0) {
-		const followed how = steal_from(pid, setup.stdin_stolen_from, in.kept, steal_end,
+	if (setup.stdin_blanks_stolen > 0) {
+		const followed how = steal_from(pid, setup.stdin_blanks_stolen, in.kept, steal_end,
 		                                setup.input, status);
 		if (how == followed::impossible) {
 			kill(pid, SIGKILL);
@@ -516,7 +516,7 @@ run_result run_program(const char *program, const run_setup &setup)
 		const off_t offset = lseek(setup.stdin_fd, 0, SEEK_CUR);
 		result.consumed = offset > 0 ? static_cast<std::size_t>(offset) : 0;
 	} else if (in.kept >= 0 && setup.feed.empty() && !setup.stdin_terminal &&
-	           setup.stdin_stolen_from == 0) {
+	           setup.stdin_blanks_stolen == 0) {
 		const off_t offset = lseek(in.kept, 0, SEEK_CUR); // -1 for a pipe
 		result.consumed = offset > 0 ? static_cast<std::size_t>(offset) : 0;
 		close(in.kept);

@@ -57,11 +57,11 @@ std::string quoted(const std::string &arg)
 run_result run_program(const char *program, const run_setup &setup)
 {
 	if (setup.stdin_path != nullptr || setup.close_stdin || !setup.feed.empty() ||
-	    setup.stdin_stolen_from != 0 || setup.stdin_error_queue || setup.stdin_reaped_status ||
-	    setup.stdout_write_sealed || setup.stderr_terminal || setup.sigpipe_ignored ||
-	    setup.cpu_limit_s != 0 || setup.stdin_terminal || setup.stdin_nonblocking ||
-	    setup.stdout_path != nullptr || setup.close_stdout || setup.stdout_broken_pipe ||
-	    setup.stdout_terminal || setup.stdout_file_limit != 0 ||
+	    setup.stdin_blanks_stolen != 0 || setup.stdin_error_queue ||
+	    setup.stdin_reaped_status || setup.stdout_write_sealed || setup.stderr_terminal ||
+	    setup.sigpipe_ignored || setup.cpu_limit_s != 0 || setup.stdin_terminal ||
+	    setup.stdin_nonblocking || setup.stdout_path != nullptr || setup.close_stdout ||
+	    setup.stdout_broken_pipe || setup.stdout_terminal || setup.stdout_file_limit != 0 ||
 	    setup.stdout_full_pipe_ms != 0 || setup.stdout_full_pipe_closed ||
 	    setup.stderr_is_stdout || !setup.environment.empty()) {
 		ADD_FAILURE() << "the Windows runner takes only input bytes and arguments";
