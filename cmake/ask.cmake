@@ -19,7 +19,8 @@
 #              the cross presets, and those for a system of their own (their
 #              toolchain names the platform)
 # With README=FILE instead, it checks that the README's table names the
-# presets of `table`, and no other; with VERSION and PROGRAMS, that it reads
+# presets of `table`, and no other, and that every configure preset shown
+# has a build, a test and a workflow preset; with VERSION and PROGRAMS, that it reads
 # what the build was configured with, and that NEWS and the manual pages name
 # that version.
 cmake_minimum_required(VERSION 3.25)
@@ -113,7 +114,37 @@ endforeach()
 list(REMOVE_DUPLICATES packages)
 list(REMOVE_DUPLICATES foreign)
 
+# The names that a kind of preset gives, by the field that names them.
+function(names_of kind field out)
+  string(JSON n LENGTH "${json}" ${kind})
+  math(EXPR n "${n} - 1")
+  set(names "")
+  foreach(k RANGE ${n})
+    string(JSON name ERROR_VARIABLE none GET "${json}" ${kind} ${k} ${field})
+    if(NOT none)
+      list(APPEND names ${name})
+    endif()
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
 if(DEFINED README)
+  # Every configure preset that is not hidden has its build, test and
+  # workflow presets.
+  names_of(buildPresets configurePreset build)
+  names_of(testPresets configurePreset test)
+  names_of(workflowPresets name workflow)
+  foreach(i RANGE ${last})
+    string(JSON name GET "${json}" configurePresets ${i} name)
+    string(JSON hidden ERROR_VARIABLE shown GET "${json}" configurePresets ${i} hidden)
+    if(NOT hidden)
+      foreach(kind build test workflow)
+        if(NOT name IN_LIST ${kind})
+          message(FATAL_ERROR "CMakePresets.json: the configure preset ${name} has no ${kind} preset")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
   file(STRINGS ${README} rows REGEX "^\\| `[^`]+` \\|")
   set(listed "")
   foreach(row IN LISTS rows)
