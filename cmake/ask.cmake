@@ -15,10 +15,10 @@
 #   packages   the cross compilers of all of them, and musl for the static
 #              ones of other architectures
 #   foreign    the architectures that those need through multiarch
-#   table      the presets that the README's table of architectures lists:
+#   table      the presets that the table of architectures in docs/architectures.md lists:
 #              the cross presets, and those for a system of their own (their
 #              toolchain names the platform)
-# With README=FILE instead, it checks that the README's table names the
+# With README=FILE instead, it checks that the table of architectures names the
 # presets of `table`, and no other, and that every configure preset shown
 # has a build, a test and a workflow preset; with VERSION and PROGRAMS, that it reads
 # what the build was configured with, and that NEWS and the manual pages name
@@ -154,9 +154,9 @@ if(DEFINED README)
   list(SORT listed)
   list(SORT table)
   if(NOT listed STREQUAL table)
-    message(FATAL_ERROR "The README's table of architectures names: ${listed}\nthe presets are: ${table}")
+    message(FATAL_ERROR "The table of architectures in docs/architectures.md names: ${listed}\nthe presets are: ${table}")
   endif()
-  message(STATUS "The README's table names every cross preset and every preset for a system of its own: ${listed}")
+  message(STATUS "The table names every cross preset and every preset for a system of its own: ${listed}")
   return()
 endif()
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: ISC
 //
-// Every dialogue sample in the README and in the manual pages, held against
-// what the programs write for the same replies, byte for byte.  A sample is
-// a shell session: "$ COMMAND" and what follows it, up to the next "$ ".
+// Every dialogue sample in the README, in docs/ and in the manual pages,
+// held against what the programs write for the same replies, byte for byte.
+// A sample is a shell session: "$ COMMAND" and what follows it, up to the next "$ ".
 // A command that is a program's name alone was typed at a terminal: its
 // replies are what the sample shows after each question ("? "), and the
 // terminal's echo of each, with its line end, stands right there.  Any other
 // command runs in sh, in a folder of its own for the session, with the
 // programs first on the PATH.  A manual page's example without a command is
 // a piece of what its sessions showed; its list of questions is the
-// program's own, in order; and the README's copy of a page's first screen is
+// program's own, in order; and a copy of a page's first screen in the docs is
 // what man shows of it at 80 columns.
 #include "run_program.h"
 
@@ -55,20 +55,26 @@ struct sample {
 	std::string text;
 };
 
-// The README's fenced blocks.
+// The fenced blocks of the README and of every file in docs/.
 std::vector<sample> readme_blocks()
 {
+	std::vector<std::string> files = {"README.md"};
+	for (const auto &entry : std::filesystem::directory_iterator(SOURCE_DIR "/docs"))
+		if (entry.path().extension() == ".md")
+			files.push_back("docs/" + entry.path().filename().string());
 	std::vector<sample> blocks;
-	bool inside = false;
-	int number = 0;
-	for (const std::string &line : lines_of(contents_of(SOURCE_DIR "/README.md"))) {
-		if (line.starts_with("```")) {
-			inside = !inside;
-			if (inside)
-				blocks.push_back(
-				    {"README.md, block " + std::to_string(++number), ""});
-		} else if (inside) {
-			blocks.back().text += line + "\n";
+	for (const std::string &file : files) {
+		bool inside = false;
+		int number = 0;
+		for (const std::string &line : lines_of(contents_of(SOURCE_DIR "/" + file))) {
+			if (line.starts_with("```")) {
+				inside = !inside;
+				if (inside)
+					blocks.push_back(
+					    {file + ", block " + std::to_string(++number), ""});
+			} else if (inside) {
+				blocks.back().text += line + "\n";
+			}
 		}
 	}
 	return blocks;
