@@ -13,10 +13,10 @@ ask() {
 # the shell pattern, as its SHA256SUMS lists it; fails where none does.
 download_of() {
 	local download found=
-	for download in $(ask downloads "$1"); do
+	while IFS= read -r download; do
 		# shellcheck disable=SC2053
 		[[ ${download##*/} == $2 ]] && found=$download
-	done
+	done < <(ask downloads "$1")
 	[ -n "$found" ] || { echo "FAILED: $1/SHA256SUMS lists no download like $2" >&2; return 1; }
 	printf '%s\n' "$found"
 }
