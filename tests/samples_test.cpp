@@ -169,10 +169,11 @@ class session_folder {
 std::string shell_output(const std::string &command, const session_folder &folder)
 {
 	const char *path = std::getenv("PATH");
-	return run_program("/bin/sh", {.args = {"-c", "cd '" + folder.path() + "' && " + command},
-	                               .environment = {std::string("PATH=") + BIN_DIR + ":" +
-	                                               (path != nullptr ? path : "/usr/bin:/bin")}})
-	    .out;
+	std::string search = "PATH=" BIN_DIR ":";
+	search.append(path != nullptr ? path : "/usr/bin:/bin");
+	std::string script = "cd '";
+	script.append(folder.path()).append("' && ").append(command);
+	return run_program("/bin/sh", {.args = {"-c", script}, .environment = {search}}).out;
 }
 
 // Checks a session, command by command, and adds what each showed to `shown`.
