@@ -17,7 +17,7 @@ if(NOT TIMECRED_DOS_PROGRAMS)
                       CMAKE_ARGS -DTIMECRED_DOS_PROGRAMS=${PROJECT_BINARY_DIR}/bin
                                  -DTIMECRED_DOS_CELLS=$<TARGET_FILE:cells> -DCMAKE_BUILD_TYPE=Release
                                  -DTIMECRED_WERROR=${TIMECRED_WERROR} -DTIMECRED_REQUIRE_GTEST=${TIMECRED_REQUIRE_GTEST}
-                                 -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS}
+                                 -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS} -DTIMECRED_TEST_PCH=${TIMECRED_TEST_PCH}
                       BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests dos_test
                       INSTALL_COMMAND ""
                       BUILD_ALWAYS ON
