@@ -283,31 +283,31 @@ constexpr std::int32_t u = untouched;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Dialogue, Promises, testing::Values(
-	promise_case{"read_fails_at_once", {.input = "12 34 56 78", .read_faults = {{0, EIO}}},
-	             {u, u, u, u}, 1, 1, "?", read_failed},
-	promise_case{"read_fails_amid_digits", {.input = "1234 5", .read_piece = 2, .read_faults = {{1, EIO}}},
-	             {u, u, u, u}, 2, 1, "?", read_failed},
-	promise_case{"read_fails_after_a_sign", {.input = "-5 6", .read_piece = 1, .read_faults = {{1, EIO}}},
-	             {u, u, u, u}, 2, 1, "?", read_failed},
-	promise_case{"read_fails_with_bytes_read_before", {.input = "12 34", .read_piece = 3, .read_faults = {{1, EIO}}},
-	             {12, u, u, u}, 2, 2, "??", read_failed},
-	promise_case{"write_fails_with_bytes_read_before", {.input = "12 34", .read_piece = 3, .write_faults = {{1, EIO}}},
-	             {12, u, u, u}, 1, 2, "?", write_failed},
-	promise_case{"write_fails_after_replies_at_hand", {.input = "12 34 56 ", .write_faults = {{1, EIO}}},
-	             {12, 34, 56, u}, 1, 2, "?", write_failed},
-	promise_case{"read_fails_after_a_sign_over_old_digits", {.input = "5 -", .read_faults = {{1, EIO}}},
-	             {5, u, u, u}, 2, 2, "??", read_failed},
-	promise_case{"write_fails_after_a_sign_over_old_digits", {.input = "5 -", .write_faults = {{1, EIO}}},
-	             {5, u, u, u}, 1, 2, "?", write_failed},
+	promise_case{.name = "read_fails_at_once", .calls = {.input = "12 34 56 78", .read_faults = {{0, EIO}}},
+	             .stored = {u, u, u, u}, .reads = 1, .writes = 1, .written = "?", .errors = read_failed},
+	promise_case{.name = "read_fails_amid_digits", .calls = {.input = "1234 5", .read_piece = 2, .read_faults = {{1, EIO}}},
+	             .stored = {u, u, u, u}, .reads = 2, .writes = 1, .written = "?", .errors = read_failed},
+	promise_case{.name = "read_fails_after_a_sign", .calls = {.input = "-5 6", .read_piece = 1, .read_faults = {{1, EIO}}},
+	             .stored = {u, u, u, u}, .reads = 2, .writes = 1, .written = "?", .errors = read_failed},
+	promise_case{.name = "read_fails_with_bytes_read_before", .calls = {.input = "12 34", .read_piece = 3, .read_faults = {{1, EIO}}},
+	             .stored = {12, u, u, u}, .reads = 2, .writes = 2, .written = "??", .errors = read_failed},
+	promise_case{.name = "write_fails_with_bytes_read_before", .calls = {.input = "12 34", .read_piece = 3, .write_faults = {{1, EIO}}},
+	             .stored = {12, u, u, u}, .reads = 1, .writes = 2, .written = "?", .errors = write_failed},
+	promise_case{.name = "write_fails_after_replies_at_hand", .calls = {.input = "12 34 56 ", .write_faults = {{1, EIO}}},
+	             .stored = {12, 34, 56, u}, .reads = 1, .writes = 2, .written = "?", .errors = write_failed},
+	promise_case{.name = "read_fails_after_a_sign_over_old_digits", .calls = {.input = "5 -", .read_faults = {{1, EIO}}},
+	             .stored = {5, u, u, u}, .reads = 2, .writes = 2, .written = "??", .errors = read_failed},
+	promise_case{.name = "write_fails_after_a_sign_over_old_digits", .calls = {.input = "5 -", .write_faults = {{1, EIO}}},
+	             .stored = {5, u, u, u}, .reads = 1, .writes = 2, .written = "?", .errors = write_failed},
 	// The flush before the next read fails while the digits of a reply
 	// run to the end of what was read: the old digits after them are no
 	// part of it.
-	promise_case{"write_fails_while_digits_run_to_the_end_of_a_read", {.input = "12 34", .write_faults = {{1, EIO}}},
-	             {12, u, u, u}, 1, 2, "?", write_failed},
-	promise_case{"end_of_input_is_final", {.input = "7"},
-	             {7, u, u, u}, 2, 2, "????", ""},
-	promise_case{"end_of_input_at_once", {.input = ""},
-	             {u, u, u, u}, 1, 2, "????", ""}
+	promise_case{.name = "write_fails_while_digits_run_to_the_end_of_a_read", .calls = {.input = "12 34", .write_faults = {{1, EIO}}},
+	             .stored = {12, u, u, u}, .reads = 1, .writes = 2, .written = "?", .errors = write_failed},
+	promise_case{.name = "end_of_input_is_final", .calls = {.input = "7"},
+	             .stored = {7, u, u, u}, .reads = 2, .writes = 2, .written = "????", .errors = ""},
+	promise_case{.name = "end_of_input_at_once", .calls = {.input = ""},
+	             .stored = {u, u, u, u}, .reads = 1, .writes = 2, .written = "????", .errors = ""}
 ), [](const testing::TestParamInfo<promise_case> &info) { return std::string(info.param.name); });
 // clang-format on
 

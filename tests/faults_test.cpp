@@ -17,7 +17,7 @@ namespace {
 
 struct failing_run {
 	const char *name;
-	run_setup setup;  // input, if any, comes from the program's replies
+	run_setup setup;  // input bytes, if any, are the program's replies
 	bool prompts;     // the first prompt is out before the failing read
 	const char *what; // "read" or "write"
 	int error;        // the errno whose words the report gives
@@ -30,29 +30,22 @@ constexpr int spin_limit_s = 5;
 // Output that fails leaves the input unread: the first write comes before
 // the first read.  Errors of every number are reported, never retried.
 const failing_run faults[] = {
-    {"output_full", {.stdout_path = "/dev/full"}, false, "write", ENOSPC},
-    {"output_closed", {.close_stdout = true}, false, "write", EBADF},
-    {"output_sealed_against_writing", {.stdout_write_sealed = true}, false, "write", EPERM},
+    {"output_full", {.out = stdout_is::file{"/dev/full"}}, false, "write", ENOSPC},
+    {"output_closed", {.out = stdout_is::closed{}}, false, "write", EBADF},
+    {"output_sealed_against_writing", {.out = stdout_is::sealed{}}, false, "write", EPERM},
     // A parent may leave SIGPIPE ignored: the write then fails, and says so.
     {"output_pipe_unread_sigpipe_ignored",
-     {.stdout_broken_pipe = true, .sigpipe_ignored = true},
+     {.out = stdout_is::broken_pipe{}, .sigpipe_ignored = true},
      false,
      "write",
      EPIPE},
-    {"input_a_directory", {.stdin_path = "/"}, true, "read", EISDIR},
-    {"input_closed", {.close_stdin = true}, true, "read", EBADF},
-    {"input_of_a_reaped_process", {.stdin_reaped_status = true}, true, "read", ESRCH},
+    {"input_a_directory", {.in = stdin_is::file{"/"}}, true, "read", EISDIR},
+    {"input_closed", {.in = stdin_is::closed{}}, true, "read", EBADF},
+    {"input_of_a_reaped_process", {.in = stdin_is::reaped_status{}}, true, "read", ESRCH},
     // Polled as failed while every read would block: tried once more, for
     // its own reason, then given up, without spinning.
-    {"input_polls_as_failed", {.stdin_error_queue = true}, true, "read", EIO},
+    {"input_polls_as_failed", {.in = stdin_is::error_queue{}}, true, "read", EIO},
 };
-
-// Whether the case names an input of its own, or takes the program's replies.
-bool names_input(const run_setup &s)
-{
-	return s.stdin_path != nullptr || s.close_stdin || s.stdin_error_queue ||
-	       s.stdin_reaped_status;
-}
 
 std::ostream &operator<<(std::ostream &os, const failing_run &f)
 {
@@ -67,9 +60,9 @@ TEST_P(Faults, AreReportedWithStatusOne)
 	const failing_run &f = std::get<1>(GetParam());
 	run_setup setup = f.setup;
 	setup.cpu_limit_s = spin_limit_s;
-	const bool own_input = !names_input(setup);
+	const bool own_input = std::holds_alternative<stdin_is::bytes>(setup.in);
 	if (own_input)
-		setup.input = prog.replies;
+		setup.in = stdin_is::bytes{prog.replies};
 	const run_result r = run_program(prog.path, setup);
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
@@ -89,9 +82,10 @@ class LastWrite : public testing::TestWithParam<program> {};
 TEST_P(LastWrite, FailingIsReportedWithStatusOne)
 {
 	const program &prog = GetParam();
-	const run_result r = run_program(prog.path, {.input = prog.replies,
-	                                             .stdout_file_limit = prog.questions.size(),
-	                                             .cpu_limit_s = spin_limit_s});
+	const run_result r =
+	    run_program(prog.path, {.in = stdin_is::bytes{prog.replies},
+	                            .out = stdout_is::captured{.size_limit = prog.questions.size()},
+	                            .cpu_limit_s = spin_limit_s});
 	EXPECT_EQ(r.out, prog.questions);
 	EXPECT_EQ(r.err, std::string(prog.name) + ": write error: " + reason(EFBIG) + "\n");
 	EXPECT_EQ(r.status, 1);
@@ -102,17 +96,28 @@ TEST_P(LastWrite, FailingIsReportedWithStatusOne)
 // prompt's line, but on one of its own; anywhere else it stands as it is.
 struct screens {
 	const char *name;
-	bool stdout_terminal;
-	bool stderr_is_stdout; // else standard error is a terminal of its own
-	bool stderr_first;     // ... made first, so that its number is the lower
-	bool line_end_first;
+	standard_output out;
+	standard_error err;
+	bool line_end_first; // the report begins with a line end of its own
 };
 
 const screens screen_rows[] = {
-    {"one_terminal", true, true, false, true},
-    {"output_in_a_file_error_on_a_terminal", false, false, false, false},
-    {"output_and_error_on_two_terminals", true, false, false, false},
-    {"output_and_error_on_two_terminals_error_made_first", true, false, true, false},
+    {.name = "one_terminal",
+     .out = stdout_is::terminal{},
+     .err = standard_error::same_as_output,
+     .line_end_first = true},
+    {.name = "output_in_a_file_error_on_a_terminal",
+     .out = stdout_is::captured{},
+     .err = standard_error::terminal,
+     .line_end_first = false},
+    {.name = "output_and_error_on_two_terminals",
+     .out = stdout_is::terminal{},
+     .err = standard_error::terminal,
+     .line_end_first = false},
+    {.name = "output_and_error_on_two_terminals_error_made_first",
+     .out = stdout_is::terminal{},
+     .err = standard_error::terminal_made_first,
+     .line_end_first = false},
 };
 
 std::ostream &operator<<(std::ostream &os, const screens &s)
@@ -126,18 +131,16 @@ TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
 {
 	const program &prog = std::get<0>(GetParam());
 	const screens &s = std::get<1>(GetParam());
-	const run_result r = run_program(prog.path, {.stdin_path = "/",
-	                                             .stdout_terminal = s.stdout_terminal,
-	                                             .stderr_is_stdout = s.stderr_is_stdout,
-	                                             .stderr_terminal = !s.stderr_is_stdout,
-	                                             .stderr_terminal_first = s.stderr_first,
+	const run_result r = run_program(prog.path, {.in = stdin_is::file{"/"},
+	                                             .out = s.out,
+	                                             .err = s.err,
 	                                             .cpu_limit_s = spin_limit_s,
 	                                             .environment = {"TERM"}});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	const std::string report = (s.line_end_first ? "\n" : "") + std::string(prog.name) +
 	                           ": read error: " + reason(EISDIR) + "\n";
-	if (s.stderr_is_stdout) {
+	if (s.err == standard_error::same_as_output) {
 		EXPECT_EQ(r.out, std::string(prog.first_prompt) + report);
 	} else {
 		EXPECT_EQ(r.out, prog.first_prompt);
@@ -189,9 +192,9 @@ TEST_P(ClosedBehindItsBack, IsReportedAsNotOpen)
 	std::ofstream(taker) << prog.replies;
 	if (c.number_taken)
 		environment.push_back(std::string("CLOSING_READ_REOPEN=") + taker);
-	const run_result r = run_program(
-	    prog.path,
-	    {.input = prog.replies, .cpu_limit_s = spin_limit_s, .environment = environment});
+	const run_result r = run_program(prog.path, {.in = stdin_is::bytes{prog.replies},
+	                                             .cpu_limit_s = spin_limit_s,
+	                                             .environment = environment});
 	unlink(taker);
 	EXPECT_EQ(r.out, prog.first_prompt);
 	EXPECT_EQ(r.err, std::string(prog.name) + ": read error: " + reason(EBADF) + "\n");

@@ -15,4 +15,9 @@ bool cut(int fd, int size);
 void close_file(int fd);
 int process_id();
 
+// What is left to read of fd, up to its end.
+std::string read_all(int fd);
+// The bytes of a file; none where it cannot be read.
+std::string contents_of(const std::string &path);
+
 #endif

@@ -59,7 +59,7 @@ TEST_P(InTurn, EachProgramGetsItsOwnReplies)
 	const std::vector<std::string> each = replies_of_each();
 	const int file = input_file(c.replies(each));
 	for (const program &prog : programs) {
-		const run_result r = run_program(prog.path, {.stdin_fd = file});
+		const run_result r = run_program(prog.path, {.in = stdin_is::shared{file}});
 		EXPECT_EQ(r.out, as_written(prog.whole)) << prog.name;
 		EXPECT_EQ(r.err, "") << prog.name;
 		EXPECT_EQ(r.status, 0) << prog.name;

@@ -5,15 +5,15 @@
 #ifndef RUN_PROGRAM_H
 #define RUN_PROGRAM_H
 
+#include "files.h"
 #include "programs.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 // Bytes for a pipe into the program, written `repeat` times, with a pause
@@ -24,44 +24,88 @@ struct feed_piece {
 	int pause_ms = 0;
 };
 
-// Standard input is the input bytes, in a file, unless one other source is
-// named; standard output is captured in a file, unless one other place is
-// named.  A case that names two of either fails.
+// What the program's standard input is: one of these.
+namespace stdin_is {
+struct bytes { // a file holding them, read from its start
+	std::string text;
+};
+struct file { // the file at this path
+	const char *path;
+};
+struct closed {}; // no standard input at all
+struct pipe {     // a pipe, fed from another process
+	std::vector<feed_piece> feed;
+	bool nonblocking = false; // set not to wait
+};
+struct terminal { // a pseudo-terminal, the feed typed into it
+	std::vector<feed_piece> feed;
+	bool nonblocking = false;
+};
+struct shared { // this open descriptor, shared with the test
+	int fd;
+};
+// A non-blocking pipe that another reader also reads: each time the program
+// waits for it, a blank arrives and the other reader takes it before the
+// program's read, `blanks_stolen` times; then the program gets the text.
+// Needs ptrace: without it the case is skipped.
+struct emptied_pipe {
+	std::string text;
+	int blanks_stolen;
+};
+struct error_queue {};   // a socket with only an error queued: it polls as
+                         // failed, and its reads would block
+struct reaped_status {}; // /proc/PID/status of a process since reaped
+} // namespace stdin_is
+using standard_input =
+    std::variant<stdin_is::bytes, stdin_is::file, stdin_is::closed, stdin_is::pipe,
+                 stdin_is::terminal, stdin_is::shared, stdin_is::emptied_pipe,
+                 stdin_is::error_queue, stdin_is::reaped_status>;
+
+// Where the program's standard output goes: one of these.
+namespace stdout_is {
+struct captured {                   // a file, whose bytes the result holds
+	std::size_t size_limit = 0; // if set: it may grow to this size and no further
+};
+struct file { // the file at this path, opened for writing
+	const char *path;
+};
+struct closed {};      // no standard output at all
+struct broken_pipe {}; // a pipe that nobody reads
+struct terminal {};    // a pseudo-terminal, captured as the bytes written
+// A non-blocking pipe, full at the start and read only after this many
+// milliseconds, or then closed unread.
+struct full_pipe {
+	int read_after_ms;
+	bool closed_unread = false;
+};
+struct sealed {}; // a memory file sealed against writing
+} // namespace stdout_is
+using standard_output =
+    std::variant<stdout_is::captured, stdout_is::file, stdout_is::closed, stdout_is::broken_pipe,
+                 stdout_is::terminal, stdout_is::full_pipe, stdout_is::sealed>;
+
+// Where standard error goes: a file of its own (captured), the same as
+// standard output, or a pseudo-terminal of its own (captured as bytes), made
+// after standard output's or before it (so that its number is the lower).
+enum class standard_error { file, same_as_output, terminal, terminal_made_first };
+
 struct run_setup {
-	std::string input{};
-	const char *stdin_path = nullptr; // open this file as standard input
-	bool close_stdin = false;         // start with standard input closed
-	std::vector<feed_piece> feed{};   // a pipe fed these from another process
-	bool stdin_terminal = false;      // the feed typed into a pseudo-terminal instead
-	bool stdin_nonblocking = false;   // that pipe or terminal set not to wait
-	int stdin_fd = -1;                // this open descriptor, shared with the test
-	// A non-blocking pipe that another reader also reads: each time the
-	// program waits for it, a blank arrives, and the other reader takes it
-	// before the program's read, this many times; then the program gets the
-	// input bytes.  Needs ptrace: without it the case is skipped.
-	int stdin_blanks_stolen = 0;
-	bool stdin_error_queue = false;   // a socket with only an error queued: it polls
-	                                  // as failed, and its reads would block
-	bool stdin_reaped_status = false; // /proc/PID/status of a process since reaped
-
-	const char *stdout_path = nullptr; // open this file as standard output
-	bool close_stdout = false;         // start with standard output closed
-	bool stdout_broken_pipe = false;   // a pipe that nobody reads
-	bool stdout_terminal = false;      // a pseudo-terminal, captured as the bytes written
-	std::size_t stdout_file_limit = 0; // if set: the file may grow to this size and no further
-	int stdout_full_pipe_ms = 0;       // if set: a non-blocking pipe, full at the start and
-	                                   // read only after this many milliseconds
-	bool stdout_full_pipe_closed = false; // ... and then closed unread instead
-	bool stdout_write_sealed = false;     // a memory file sealed against writing
-	bool stderr_is_stdout = false;        // standard error the same as standard output
-	bool stderr_terminal = false;         // a pseudo-terminal of its own, captured as bytes
-	bool stderr_terminal_first = false;   // ... made before standard output's: the lower number
-	bool sigpipe_ignored = false;         // started with SIGPIPE ignored, as some parents do
-	int cpu_limit_s = 0;                  // if set: killed after this much processor time
-
+	standard_input in = stdin_is::bytes{};
+	standard_output out = stdout_is::captured{};
+	standard_error err = standard_error::file;
+	bool sigpipe_ignored = false;           // started with SIGPIPE ignored, as some parents do
+	int cpu_limit_s = 0;                    // if set: killed after this much processor time
 	std::vector<std::string> args{};        // arguments after the program's name
 	std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" unsets
 };
+
+// The input of a case that gives the program bytes, or an empty one.
+inline const std::string &input_bytes(const run_setup &setup)
+{
+	static const std::string none;
+	const auto *bytes = std::get_if<stdin_is::bytes>(&setup.in);
+	return bytes != nullptr ? bytes->text : none;
+}
 
 struct run_result {
 	std::string out;
@@ -81,15 +125,6 @@ int input_file(const std::string &bytes);
 // The words for an error number that the programs under test say, from the
 // C library they were linked with.
 std::string reason(int error);
-
-// The bytes of a file; none where it cannot be read.
-inline std::string contents_of(const std::string &path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream all;
-	all << in.rdbuf();
-	return all.str();
-}
 
 // Text as the platform's text streams write it: unchanged here, with CR LF
 // line ends on Windows.
@@ -111,7 +146,7 @@ inline std::ostream &operator<<(std::ostream &os, const dialogue_case &c)
 
 inline void expect_dialogue(const char *program, const dialogue_case &c)
 {
-	const run_result r = run_program(program, {.input = c.input});
+	const run_result r = run_program(program, {.in = stdin_is::bytes{c.input}});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, as_written(c.output));

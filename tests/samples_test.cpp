@@ -114,7 +114,7 @@ std::string typed_at_a_terminal(const program &prog, const std::vector<std::stri
 	std::string input;
 	for (const std::string &reply : replies)
 		input += reply + "\n";
-	std::string shown = run_program(prog.path, {.input = input}).out;
+	std::string shown = run_program(prog.path, {.in = stdin_is::bytes{input}}).out;
 	std::size_t at = 0;
 	for (const std::string &reply : replies) {
 		at = shown.find("? ", at);

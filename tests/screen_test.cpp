@@ -45,8 +45,9 @@ TEST_P(Screen, IsBlankedOnlyWhereItCanBe)
 {
 	const program &prog = std::get<0>(GetParam());
 	const terminal_case &t = std::get<1>(GetParam());
-	const run_result r = run_program(
-	    prog.path, {.input = prog.replies, .stdout_terminal = true, .environment = {t.term}});
+	const run_result r = run_program(prog.path, {.in = stdin_is::bytes{prog.replies},
+	                                             .out = stdout_is::terminal{},
+	                                             .environment = {t.term}});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, (t.blanks ? blank_screen : "") + prog.whole);
@@ -60,7 +61,7 @@ TEST_P(Screen, FilesAreNeverBlanked)
 	const program &prog = std::get<0>(GetParam());
 	const terminal_case &t = std::get<1>(GetParam());
 	const run_result r =
-	    run_program(prog.path, {.input = prog.replies, .environment = {t.term}});
+	    run_program(prog.path, {.in = stdin_is::bytes{prog.replies}, .environment = {t.term}});
 	EXPECT_EQ(r.out, prog.whole);
 	EXPECT_EQ(r.status, 0);
 }

@@ -58,30 +58,30 @@ TEST_P(Streams, AnswerAsWithAShortReply)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Inputs, Streams, testing::Values(
 	stream_case{"gibibyte_of_blanks_first", timecred_program.path,
-	            {.feed = {{blanks, 16 * std::size_t{1024}}, {"5 1 2 3\n"}}}, timecred_313, 0},
+	            {.in = stdin_is::pipe{{{blanks, 16 * std::size_t{1024}}, {"5 1 2 3\n"}}}}, timecred_313, 0},
 	stream_case{"hundred_megabytes_of_leading_zeros", credtime_program.path,
-	            {.feed = {{"0"}, {std::string(mib, '0'), 100}, {"313 5\n"}}}, credtime_313, 0},
+	            {.in = stdin_is::pipe{{{"0"}, {std::string(mib, '0'), 100}, {"313 5\n"}}}}, credtime_313, 0},
 	// Each reply saturates on its tenth nine; the rest of the run answers
 	// the later questions and is never read to its end.
 	stream_case{"hundred_megabytes_of_nines", timecred_program.path,
-	            {.feed = {{std::string(mib, '9'), 100}}},
+	            {.in = stdin_is::pipe{{{std::string(mib, '9'), 100}}}},
 	            timecred_answer(-1, -1, -1, 60), 0},
 	stream_case{"hundred_megabytes_of_ones", credtime_program.path,
-	            {.feed = {{std::string(mib, '1'), 100}}},
+	            {.in = stdin_is::pipe{{{std::string(mib, '1'), 100}}}},
 	            credtime_answer(2147483647, -1, -35791394, -7, 0), 0},
 	stream_case{"ten_megabyte_line_without_line_end", timecred_program.path,
-	            {.feed = {{"5 1 2"}, {std::string(mib, '\t'), 5}, {std::string(mib, ' '), 5}, {"3"}}},
+	            {.in = stdin_is::pipe{{{"5 1 2"}, {std::string(mib, '\t'), 5}, {std::string(mib, ' '), 5}, {"3"}}}},
 	            timecred_313, 0},
-	stream_case{"timecred_slow_pipe", timecred_program.path, {.feed = slowly("5\n1\n2\n3\n")}, timecred_313, 0},
-	stream_case{"credtime_slow_pipe", credtime_program.path, {.feed = slowly("313\n5\n")}, credtime_313, 0},
-	stream_case{"timecred_from_dev_null", timecred_program.path, {.stdin_path = "/dev/null"},
+	stream_case{"timecred_slow_pipe", timecred_program.path, {.in = stdin_is::pipe{slowly("5\n1\n2\n3\n")}}, timecred_313, 0},
+	stream_case{"credtime_slow_pipe", credtime_program.path, {.in = stdin_is::pipe{slowly("313\n5\n")}}, credtime_313, 0},
+	stream_case{"timecred_from_dev_null", timecred_program.path, {.in = stdin_is::file{"/dev/null"}},
 	            timecred_answer(0, 0, 0, 0), 0},
-	stream_case{"credtime_from_dev_null", credtime_program.path, {.stdin_path = "/dev/null"},
+	stream_case{"credtime_from_dev_null", credtime_program.path, {.in = stdin_is::file{"/dev/null"}},
 	            credtime_no_time(0), 1},
 	stream_case{"timecred_into_closed_pipe", timecred_program.path,
-	            {.input = "5 1 2 3\n", .stdout_broken_pipe = true}, "", 128 + SIGPIPE},
+	            {.in = stdin_is::bytes{"5 1 2 3\n"}, .out = stdout_is::broken_pipe{}}, "", 128 + SIGPIPE},
 	stream_case{"credtime_into_closed_pipe", credtime_program.path,
-	            {.input = "313 5\n", .stdout_broken_pipe = true}, "", 128 + SIGPIPE}
+	            {.in = stdin_is::bytes{"313 5\n"}, .out = stdout_is::broken_pipe{}}, "", 128 + SIGPIPE}
 ), [](const testing::TestParamInfo<stream_case> &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -110,20 +110,20 @@ std::vector<feed_piece> half_a_second_later(const char *replies)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(NonBlocking, Waits, testing::Values(
 	stream_case{"pipe_answered_later", timecred_program.path,
-	            {.feed = half_a_second_later("5 1 2 3\n"), .stdin_nonblocking = true}, timecred_313, 0},
+	            {.in = stdin_is::pipe{half_a_second_later("5 1 2 3\n"), true}}, timecred_313, 0},
 	stream_case{"pipe_closed_later_without_a_reply", credtime_program.path,
-	            {.feed = {{"", 1, 500}}, .stdin_nonblocking = true}, credtime_no_time(0), 1},
+	            {.in = stdin_is::pipe{{{"", 1, 500}}, true}}, credtime_no_time(0), 1},
 	stream_case{"terminal_answered_later", credtime_program.path,
-	            {.feed = half_a_second_later("313 5\n"), .stdin_terminal = true, .stdin_nonblocking = true},
+	            {.in = stdin_is::terminal{half_a_second_later("313 5\n"), true}},
 	            credtime_313, 0},
 	// Ready when polled, and nothing there when read: another reader took
 	// it first, three times over.
 	stream_case{"pipe_read_empty_by_another_after_each_wait", timecred_program.path,
-	            {.input = "5 1 2 3\n", .stdin_blanks_stolen = 3, .cpu_limit_s = 5}, timecred_313, 0},
+	            {.in = stdin_is::emptied_pipe{"5 1 2 3\n", 3}, .cpu_limit_s = 5}, timecred_313, 0},
 	stream_case{"output_pipe_full_for_a_while", timecred_program.path,
-	            {.input = "5 1 2 3\n", .stdout_full_pipe_ms = 500}, timecred_313, 0},
+	            {.in = stdin_is::bytes{"5 1 2 3\n"}, .out = stdout_is::full_pipe{500}}, timecred_313, 0},
 	stream_case{"output_pipe_full_then_closed", credtime_program.path,
-	            {.input = "313 5\n", .stdout_full_pipe_ms = 500, .stdout_full_pipe_closed = true},
+	            {.in = stdin_is::bytes{"313 5\n"}, .out = stdout_is::full_pipe{500, true}},
 	            "", 128 + SIGPIPE}
 ), [](const testing::TestParamInfo<stream_case> &info) { return std::string(info.param.name); });
 // clang-format on

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -20,16 +21,27 @@ namespace {
 
 enum class shown { whole, first_prompt, nothing };
 
-constexpr std::size_t any = SIZE_MAX;
+// How many calls a case expects: so many, one for each byte of the output,
+// or any number.
+struct expected_calls {
+	std::optional<std::size_t> count;
+	bool one_a_byte = false;
+};
+constexpr expected_calls exactly(std::size_t count)
+{
+	return {count};
+}
+constexpr expected_calls one_a_byte{std::nullopt, true};
+constexpr expected_calls any_number{};
 
 struct call_case {
 	const char *name;
 	memory_platform::setup calls; // the replies are the program's own
 	shown output;
-	const char *failure; // "read" or "write", or nullptr
-	int error;           // its errno
-	std::size_t reads;   // calls of read_some
-	std::size_t writes;  // calls of write_some on standard output; 0: one a byte
+	const char *failure;   // "read" or "write", or nullptr
+	int error;             // its errno
+	expected_calls reads;  // of read_some
+	expected_calls writes; // of write_some on standard output
 };
 
 // Every misbehaving call comes first.  A first read that fails leaves the
@@ -37,31 +49,97 @@ struct call_case {
 // called again.  Where all goes well the replies take one read, and the
 // output two writes: the first prompt before that read, the rest at the end.
 const call_case cases[] = {
-    {"read_not_permitted", {.read_faults = {{0, EPERM}}}, shown::first_prompt, "read", EPERM, 1, 1},
-    {"read_no_such_process",
-     {.read_faults = {{0, ESRCH}}},
-     shown::first_prompt,
-     "read",
-     ESRCH,
-     1,
-     1},
-    {"read_would_block", {.read_faults = {{0, EAGAIN}}}, shown::first_prompt, "read", EAGAIN, 1, 1},
-    {"read_input_output_error",
-     {.read_faults = {{0, EIO}}},
-     shown::first_prompt,
-     "read",
-     EIO,
-     1,
-     1},
-    {"read_interrupted", {.read_faults = {{0, EINTR}}}, shown::first_prompt, "read", EINTR, 1, 1},
-    {"read_a_byte_at_a_time", {.read_piece = 1}, shown::whole, nullptr, 0, any, any},
-    {"write_not_permitted", {.write_faults = {{0, EPERM}}}, shown::nothing, "write", EPERM, 0, 1},
-    {"write_no_such_process", {.write_faults = {{0, ESRCH}}}, shown::nothing, "write", ESRCH, 0, 1},
-    {"write_would_block", {.write_faults = {{0, EAGAIN}}}, shown::nothing, "write", EAGAIN, 0, 1},
-    {"write_takes_nothing", {.write_faults = {{0, 0}}}, shown::nothing, "write", EIO, 0, 1},
-    {"write_interrupted", {.write_faults = {{0, EINTR}}}, shown::nothing, "write", EINTR, 0, 1},
-    {"write_a_byte_at_a_time", {.write_piece = 1}, shown::whole, nullptr, 0, 1, 0},
-    {"write_three_bytes_at_a_time", {.write_piece = 3}, shown::whole, nullptr, 0, 1, any},
+    {.name = "read_not_permitted",
+     .calls = {.read_faults = {{0, EPERM}}},
+     .output = shown::first_prompt,
+     .failure = "read",
+     .error = EPERM,
+     .reads = exactly(1),
+     .writes = exactly(1)},
+    {.name = "read_no_such_process",
+     .calls = {.read_faults = {{0, ESRCH}}},
+     .output = shown::first_prompt,
+     .failure = "read",
+     .error = ESRCH,
+     .reads = exactly(1),
+     .writes = exactly(1)},
+    {.name = "read_would_block",
+     .calls = {.read_faults = {{0, EAGAIN}}},
+     .output = shown::first_prompt,
+     .failure = "read",
+     .error = EAGAIN,
+     .reads = exactly(1),
+     .writes = exactly(1)},
+    {.name = "read_input_output_error",
+     .calls = {.read_faults = {{0, EIO}}},
+     .output = shown::first_prompt,
+     .failure = "read",
+     .error = EIO,
+     .reads = exactly(1),
+     .writes = exactly(1)},
+    {.name = "read_interrupted",
+     .calls = {.read_faults = {{0, EINTR}}},
+     .output = shown::first_prompt,
+     .failure = "read",
+     .error = EINTR,
+     .reads = exactly(1),
+     .writes = exactly(1)},
+    {.name = "read_a_byte_at_a_time",
+     .calls = {.read_piece = 1},
+     .output = shown::whole,
+     .failure = nullptr,
+     .error = 0,
+     .reads = any_number,
+     .writes = any_number},
+    {.name = "write_not_permitted",
+     .calls = {.write_faults = {{0, EPERM}}},
+     .output = shown::nothing,
+     .failure = "write",
+     .error = EPERM,
+     .reads = exactly(0),
+     .writes = exactly(1)},
+    {.name = "write_no_such_process",
+     .calls = {.write_faults = {{0, ESRCH}}},
+     .output = shown::nothing,
+     .failure = "write",
+     .error = ESRCH,
+     .reads = exactly(0),
+     .writes = exactly(1)},
+    {.name = "write_would_block",
+     .calls = {.write_faults = {{0, EAGAIN}}},
+     .output = shown::nothing,
+     .failure = "write",
+     .error = EAGAIN,
+     .reads = exactly(0),
+     .writes = exactly(1)},
+    {.name = "write_takes_nothing",
+     .calls = {.write_faults = {{0, 0}}},
+     .output = shown::nothing,
+     .failure = "write",
+     .error = EIO,
+     .reads = exactly(0),
+     .writes = exactly(1)},
+    {.name = "write_interrupted",
+     .calls = {.write_faults = {{0, EINTR}}},
+     .output = shown::nothing,
+     .failure = "write",
+     .error = EINTR,
+     .reads = exactly(0),
+     .writes = exactly(1)},
+    {.name = "write_a_byte_at_a_time",
+     .calls = {.write_piece = 1},
+     .output = shown::whole,
+     .failure = nullptr,
+     .error = 0,
+     .reads = exactly(1),
+     .writes = one_a_byte},
+    {.name = "write_three_bytes_at_a_time",
+     .calls = {.write_piece = 3},
+     .output = shown::whole,
+     .failure = nullptr,
+     .error = 0,
+     .reads = exactly(1),
+     .writes = any_number},
 };
 
 std::ostream &operator<<(std::ostream &os, const call_case &c)
@@ -101,11 +179,13 @@ TEST_P(SystemCalls, AreNeitherLostNorRetriedOnError)
 		                                         "\n");
 		EXPECT_EQ(status, 1);
 	}
-	if (c.reads != any) {
-		EXPECT_EQ(memory_platform::reads(), c.reads);
+	if (c.reads.count) {
+		EXPECT_EQ(memory_platform::reads(), *c.reads.count);
 	}
-	if (c.writes != any) {
-		EXPECT_EQ(memory_platform::writes(), c.writes == 0 ? prog.whole.size() : c.writes);
+	if (c.writes.count) {
+		EXPECT_EQ(memory_platform::writes(), *c.writes.count);
+	} else if (c.writes.one_a_byte) {
+		EXPECT_EQ(memory_platform::writes(), prog.whole.size());
 	}
 }
 

@@ -164,7 +164,8 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 
 run_result run_program(const char *program, const run_setup &setup)
 {
-	const dos_result r = run_in_dosbox(program, {.input = setup.input, .args = setup.args});
+	const dos_result r =
+	    run_in_dosbox(program, {.input = input_bytes(setup), .args = setup.args});
 	return {r.out, "", r.status, 0, 0, r.skipped};
 }
 

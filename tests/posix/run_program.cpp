@@ -36,16 +36,6 @@ int scratch_file()
 	return fd;
 }
 
-std::string read_all(int fd)
-{
-	std::string text;
-	char buf[4096];
-	for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR);)
-		if (n > 0)
-			text.append(buf, static_cast<std::size_t>(n));
-	return text;
-}
-
 std::string slurp(int fd)
 {
 	lseek(fd, 0, SEEK_SET);
@@ -147,46 +137,67 @@ int status_of_reaped_process()
 	return fd;
 }
 
-input_ends open_stdin(const run_setup &setup)
+// A terminal whose bytes are passed as they are, no CR added.
+void make_raw(int terminal)
 {
-	if (setup.stdin_fd >= 0)
-		return {dup(setup.stdin_fd), -1};
-	if (setup.stdin_error_queue)
-		return {socket_with_error_queued(), -1};
-	if (setup.stdin_reaped_status)
-		return {status_of_reaped_process(), -1};
-	if (setup.stdin_blanks_stolen > 0) {
-		int ends[2];
-		if (pipe(ends) != 0)
-			return {};
-		set_nonblocking(ends[0]);
-		return {ends[0], ends[1]};
-	}
-	if (setup.stdin_terminal) {
-		int controller = -1;
-		int terminal = -1;
-		if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
-			return {};
-		if (setup.stdin_nonblocking)
-			set_nonblocking(terminal);
-		return {terminal, controller};
-	}
-	if (!setup.feed.empty()) {
-		int ends[2];
-		if (pipe(ends) != 0)
-			return {};
-		if (setup.stdin_nonblocking)
-			set_nonblocking(ends[0]);
-		return {ends[0], ends[1]};
-	}
-	if (setup.stdin_path != nullptr)
-		return {open(setup.stdin_path, O_RDONLY), -1};
-	if (setup.close_stdin)
-		return {};
-	const int in = scratch_file();
-	(void)!write(in, setup.input.data(), setup.input.size());
-	lseek(in, 0, SEEK_SET);
+	termios mode{};
+	tcgetattr(terminal, &mode);
+	cfmakeraw(&mode);
+	tcsetattr(terminal, TCSANOW, &mode);
+}
+
+// Each kind of standard input, opened.
+input_ends opened(const stdin_is::bytes &bytes)
+{
+	const int in = input_file(bytes.text);
 	return {in, dup(in)};
+}
+input_ends opened(const stdin_is::file &file)
+{
+	return {open(file.path, O_RDONLY), -1};
+}
+input_ends opened(const stdin_is::closed & /*unused*/)
+{
+	return {};
+}
+input_ends opened(const stdin_is::pipe &pipe_in)
+{
+	int ends[2];
+	if (pipe(ends) != 0)
+		return {};
+	if (pipe_in.nonblocking)
+		set_nonblocking(ends[0]);
+	return {ends[0], ends[1]};
+}
+input_ends opened(const stdin_is::terminal &terminal_in)
+{
+	int controller = -1;
+	int terminal = -1;
+	if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
+		return {};
+	if (terminal_in.nonblocking)
+		set_nonblocking(terminal);
+	return {terminal, controller};
+}
+input_ends opened(const stdin_is::shared &shared)
+{
+	return {dup(shared.fd), -1};
+}
+input_ends opened(const stdin_is::emptied_pipe & /*unused*/)
+{
+	int ends[2];
+	if (pipe(ends) != 0)
+		return {};
+	set_nonblocking(ends[0]);
+	return {ends[0], ends[1]};
+}
+input_ends opened(const stdin_is::error_queue & /*unused*/)
+{
+	return {socket_with_error_queued(), -1};
+}
+input_ends opened(const stdin_is::reaped_status & /*unused*/)
+{
+	return {status_of_reaped_process(), -1};
 }
 
 // Standard output for the program, and what the test reads it from, after
@@ -197,49 +208,85 @@ struct output_ends {
 	std::size_t filled = 0;
 };
 
-output_ends open_stdout(const run_setup &setup)
+// Each kind of standard output, opened.
+output_ends opened(const stdout_is::captured & /*unused*/)
 {
-	if (setup.stdout_full_pipe_ms != 0) {
-		int ends[2];
-		if (pipe(ends) != 0)
-			return {};
-		set_nonblocking(ends[1]);
-		std::size_t in_the_pipe = 0;
-		const char bytes[4096] = {};
-		for (ssize_t n; (n = write(ends[1], bytes, sizeof bytes)) > 0;)
-			in_the_pipe += static_cast<std::size_t>(n);
-		return {ends[1], ends[0], in_the_pipe};
-	}
-	if (setup.stdout_broken_pipe) {
-		int ends[2];
-		if (pipe(ends) != 0)
-			return {};
-		close(ends[0]);
-		return {ends[1], -1};
-	}
-	if (setup.stdout_terminal) {
+	const int out = scratch_file();
+	return {out, dup(out)};
+}
+output_ends opened(const stdout_is::file &file)
+{
+	return {open(file.path, O_WRONLY), -1};
+}
+output_ends opened(const stdout_is::closed & /*unused*/)
+{
+	return {};
+}
+output_ends opened(const stdout_is::broken_pipe & /*unused*/)
+{
+	int ends[2];
+	if (pipe(ends) != 0)
+		return {};
+	close(ends[0]);
+	return {ends[1], -1};
+}
+output_ends opened(const stdout_is::terminal & /*unused*/)
+{
+	int controller = -1;
+	int terminal = -1;
+	if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
+		return {};
+	make_raw(terminal);
+	return {terminal, controller};
+}
+output_ends opened(const stdout_is::full_pipe & /*unused*/)
+{
+	int ends[2];
+	if (pipe(ends) != 0)
+		return {};
+	set_nonblocking(ends[1]);
+	std::size_t in_the_pipe = 0;
+	const char bytes[4096] = {};
+	for (ssize_t n; (n = write(ends[1], bytes, sizeof bytes)) > 0;)
+		in_the_pipe += static_cast<std::size_t>(n);
+	return {ends[1], ends[0], in_the_pipe};
+}
+output_ends opened(const stdout_is::sealed & /*unused*/)
+{
+	const int out = memfd_create("sealed", MFD_ALLOW_SEALING);
+	fcntl(out, F_ADD_SEALS, F_SEAL_WRITE);
+	return {out, dup(out)};
+}
+
+// Standard error for the program, and what the test reads it from: the
+// same file (read from its start), or the other end of a pipe or terminal.
+struct error_ends {
+	int program = -1;
+	int captured = -1;
+};
+
+// A limit on the size of files holds for every file the program writes:
+// its standard error goes into a pipe then, which the limit leaves alone.
+error_ends opened_error(standard_error err, bool files_limited)
+{
+	if (err == standard_error::terminal || err == standard_error::terminal_made_first) {
 		int controller = -1;
 		int terminal = -1;
 		if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
 			return {};
-		// Raw, so that the bytes read are the bytes written: no CR added.
-		termios mode{};
-		tcgetattr(terminal, &mode);
-		cfmakeraw(&mode);
-		tcsetattr(terminal, TCSANOW, &mode);
+		make_raw(terminal);
 		return {terminal, controller};
 	}
-	if (setup.stdout_write_sealed) {
-		const int out = memfd_create("sealed", MFD_ALLOW_SEALING);
-		fcntl(out, F_ADD_SEALS, F_SEAL_WRITE);
-		return {out, dup(out)};
-	}
-	if (setup.stdout_path != nullptr)
-		return {open(setup.stdout_path, O_WRONLY), -1};
-	if (setup.close_stdout)
+	if (err == standard_error::same_as_output)
 		return {};
-	const int out = scratch_file();
-	return {out, dup(out)};
+	if (files_limited) {
+		int ends[2] = {-1, -1};
+		if (pipe(ends) != 0)
+			return {};
+		return {ends[1], ends[0]};
+	}
+	const int file = scratch_file();
+	return {file, file};
 }
 
 // The command line: the emulator that runs this build's programs, if any,
@@ -268,7 +315,7 @@ void set_environment(const std::vector<std::string> &changes)
 
 // In the child: everything as the case asks, then the program.
 [[noreturn]] void start(const std::vector<std::string> &words, const run_setup &setup,
-                        const input_ends &in, const output_ends &out, int err)
+                        const input_ends &in, const output_ends &out, const error_ends &err)
 {
 	// As from a shell: a write to a pipe that nobody reads kills; unless
 	// the case has the parent leave that signal ignored.
@@ -280,8 +327,9 @@ void set_environment(const std::vector<std::string> &changes)
 		if (setrlimit(RLIMIT_CPU, &limit) != 0)
 			_exit(127);
 	}
-	if (setup.stdout_file_limit != 0) {
-		const rlimit limit{setup.stdout_file_limit, setup.stdout_file_limit};
+	const auto *captured = std::get_if<stdout_is::captured>(&setup.out);
+	if (captured != nullptr && captured->size_limit != 0) {
+		const rlimit limit{captured->size_limit, captured->size_limit};
 		if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)
 			_exit(127);
 	}
@@ -289,11 +337,13 @@ void set_environment(const std::vector<std::string> &changes)
 	for (const int kept : {in.kept, out.captured})
 		if (kept >= 0)
 			close(kept);
-	if (setup.stderr_is_stdout && out.program >= 0)
+	if (err.captured >= 0 && err.captured != err.program)
+		close(err.captured);
+	if (setup.err == standard_error::same_as_output && out.program >= 0)
 		dup2(out.program, STDERR_FILENO);
 	else
-		place(err, STDERR_FILENO);
-	if (setup.stdin_blanks_stolen > 0) {
+		place(err.program, STDERR_FILENO);
+	if (std::holds_alternative<stdin_is::emptied_pipe>(setup.in)) {
 		// Stopped, for the test to follow each system call from the start.
 		if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
 			_exit(126);
@@ -384,69 +434,60 @@ followed steal_from(pid_t pid, int times, int pipe_in, int steal_end, const std:
 	}
 }
 
-int count(std::initializer_list<bool> named)
+void close_all(std::initializer_list<int> fds)
 {
-	int n = 0;
-	for (const bool b : named)
-		n += b ? 1 : 0;
-	return n;
+	for (const int fd : fds)
+		if (fd >= 0)
+			close(fd);
+}
+
+// The feed of a pipe or a terminal, if the input is one.
+const std::vector<feed_piece> *feed_of(const standard_input &in)
+{
+	if (const auto *pipe_in = std::get_if<stdin_is::pipe>(&in))
+		return &pipe_in->feed;
+	if (const auto *terminal = std::get_if<stdin_is::terminal>(&in))
+		return &terminal->feed;
+	return nullptr;
+}
+
+std::size_t offset_in(int fd)
+{
+	const off_t offset = lseek(fd, 0, SEEK_CUR); // -1 for a pipe
+	return offset > 0 ? static_cast<std::size_t>(offset) : 0;
 }
 
 } // namespace
 
 run_result run_program(const char *program, const run_setup &setup)
 {
-	if (count({!setup.input.empty(), setup.stdin_path != nullptr, setup.close_stdin,
-	           !setup.feed.empty()}) > 1 ||
-	    count({setup.stdout_path != nullptr, setup.close_stdout, setup.stdout_broken_pipe,
-	           setup.stdout_terminal, setup.stdout_full_pipe_ms != 0}) > 1) {
-		ADD_FAILURE() << "a case names more than one standard input or output";
-		return {"", "", -1, 0, 0};
-	}
 	const std::vector<std::string> words = command_line(program, setup);
-	const input_ends in = open_stdin(setup);
-	if ((setup.stdin_error_queue || setup.stdin_reaped_status) && in.program < 0)
+	const input_ends in = std::visit([](const auto &kind) { return opened(kind); }, setup.in);
+	if ((std::holds_alternative<stdin_is::error_queue>(setup.in) ||
+	     std::holds_alternative<stdin_is::reaped_status>(setup.in)) &&
+	    in.program < 0)
 		return {"", "", -1, 0, 0, "this input cannot be made here"};
-	// Standard error: a file, or a pipe, or a terminal of its own, made
-	// before standard output's terminal or after it.
-	int err = -1;
-	int err_captured = -1;
-	// A limit on the size of files holds for every file the program writes:
-	// its standard error goes into a pipe then, which the limit leaves alone.
-	const bool err_piped = setup.stdout_file_limit != 0 && !setup.stderr_terminal;
-	const auto open_stderr = [&] {
-		if (err_piped) {
-			int ends[2] = {-1, -1};
-			err = pipe(ends) == 0 ? ends[1] : -1;
-			err_captured = ends[0];
-		} else if (setup.stderr_terminal) {
-			if (openpty(&err_captured, &err, nullptr, nullptr, nullptr) == 0) {
-				termios mode{};
-				tcgetattr(err, &mode);
-				cfmakeraw(&mode);
-				tcsetattr(err, TCSANOW, &mode);
-			}
-		} else {
-			err = scratch_file();
-		}
-	};
-	if (setup.stderr_terminal_first)
-		open_stderr();
-	const output_ends out = open_stdout(setup);
-	if (!setup.stderr_terminal_first)
-		open_stderr();
-	if ((setup.stdin_terminal && in.program < 0) ||
-	    (setup.stdout_terminal && out.program < 0) || (setup.stderr_terminal && err < 0)) {
-		for (const int fd :
-		     {in.program, in.kept, out.program, out.captured, err, err_captured})
-			if (fd >= 0)
-				close(fd);
+	const auto *captured = std::get_if<stdout_is::captured>(&setup.out);
+	const bool files_limited = captured != nullptr && captured->size_limit != 0;
+	const bool err_first = setup.err == standard_error::terminal_made_first;
+	error_ends err;
+	if (err_first)
+		err = opened_error(setup.err, files_limited);
+	const output_ends out =
+	    std::visit([](const auto &kind) { return opened(kind); }, setup.out);
+	if (!err_first)
+		err = opened_error(setup.err, files_limited);
+	const bool err_terminal = setup.err == standard_error::terminal || err_first;
+	if ((std::holds_alternative<stdin_is::terminal>(setup.in) && in.program < 0) ||
+	    (std::holds_alternative<stdout_is::terminal>(setup.out) && out.program < 0) ||
+	    (err_terminal && err.program < 0)) {
+		close_all({in.program, in.kept, out.program, out.captured, err.program});
+		if (err.captured != err.program)
+			close_all({err.captured});
 		return {"", "", -1, 0, 0, "no pseudo-terminal can be had here"};
 	}
-	const int steal_end =
-	    setup.stdin_blanks_stolen > 0 ? fcntl(in.program, F_DUPFD_CLOEXEC, 0) : -1;
-	if (err_captured >= 0)
-		fcntl(err_captured, F_SETFD, FD_CLOEXEC);
+	const auto *emptied = std::get_if<stdin_is::emptied_pipe>(&setup.in);
+	const int steal_end = emptied != nullptr ? fcntl(in.program, F_DUPFD_CLOEXEC, 0) : -1;
 
 	const pid_t pid = fork();
 	if (pid == 0)
@@ -454,52 +495,48 @@ run_result run_program(const char *program, const run_setup &setup)
 	run_result result;
 	int status = 0;
 	bool reaped = false; // its status is collected already
-	if (setup.stdin_blanks_stolen > 0) {
-		const followed how = steal_from(pid, setup.stdin_blanks_stolen, in.kept, steal_end,
-		                                setup.input, status);
+	if (emptied != nullptr) {
+		const followed how = steal_from(pid, emptied->blanks_stolen, in.kept, steal_end,
+		                                emptied->text, status);
 		if (how == followed::impossible) {
 			kill(pid, SIGKILL);
 			result.skipped =
 			    "the program's system calls cannot be followed here (ptrace)";
 		}
 		reaped = how == followed::ended;
-		close(steal_end);
-		close(in.kept);
+		close_all({steal_end, in.kept});
 	}
-	if (setup.stderr_terminal || err_piped)
-		close(err);
+	if (err.captured != err.program)
+		close_all({err.program});
+	const std::vector<feed_piece> *feed = feed_of(setup.in);
 	pid_t feeder = -1;
-	if (!setup.feed.empty()) {
-		feeder = start_feeder(setup.feed, in.kept, in.program);
+	if (feed != nullptr) {
+		feeder = start_feeder(*feed, in.kept, in.program);
 		// A pipe ends when the feeder is done; a terminal is kept until
 		// the program is, as a terminal window would be.
-		if (!setup.stdin_terminal)
+		if (std::holds_alternative<stdin_is::pipe>(setup.in))
 			close(in.kept);
 	}
-	for (const int fd : {in.program, out.program})
-		if (fd >= 0)
-			close(fd);
+	close_all({in.program, out.program});
 
 	// A terminal holds little: read it while the program writes.  Its end
 	// (EIO) comes once the program has closed it.
-	if (setup.stdout_terminal)
+	if (std::holds_alternative<stdout_is::terminal>(setup.out))
 		result.out = read_all(out.captured);
 	// A full pipe is read only after a while, or never.
-	if (setup.stdout_full_pipe_ms != 0) {
-		const timespec pause{setup.stdout_full_pipe_ms / 1000,
-		                     setup.stdout_full_pipe_ms % 1000 * 1000L * 1000L};
+	if (const auto *full = std::get_if<stdout_is::full_pipe>(&setup.out)) {
+		const timespec pause{full->read_after_ms / 1000,
+		                     full->read_after_ms % 1000 * 1000L * 1000L};
 		nanosleep(&pause, nullptr);
-		if (setup.stdout_full_pipe_closed) {
-			close(out.captured);
-		} else {
+		if (!full->closed_unread) {
 			const std::string all = read_all(out.captured);
-			close(out.captured);
 			if (all.size() < out.filled || all.find_first_not_of('\0') < out.filled)
 				ADD_FAILURE()
 				    << "the bytes that filled the pipe did not come out first";
 			else
 				result.out = all.substr(out.filled);
 		}
+		close(out.captured);
 	}
 	rusage usage{};
 	if (!reaped)
@@ -508,28 +545,26 @@ run_result run_program(const char *program, const run_setup &setup)
 	                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
 	if (feeder > 0)
 		waitpid(feeder, nullptr, 0);
-	if (setup.stdin_terminal && in.kept >= 0)
-		close(in.kept);
+	if (std::holds_alternative<stdin_is::terminal>(setup.in))
+		close_all({in.kept});
 
 	result.consumed = 0;
-	if (setup.stdin_fd >= 0) {
-		const off_t offset = lseek(setup.stdin_fd, 0, SEEK_CUR);
-		result.consumed = offset > 0 ? static_cast<std::size_t>(offset) : 0;
-	} else if (in.kept >= 0 && setup.feed.empty() && !setup.stdin_terminal &&
-	           setup.stdin_blanks_stolen == 0) {
-		const off_t offset = lseek(in.kept, 0, SEEK_CUR); // -1 for a pipe
-		result.consumed = offset > 0 ? static_cast<std::size_t>(offset) : 0;
+	if (const auto *shared = std::get_if<stdin_is::shared>(&setup.in)) {
+		result.consumed = offset_in(shared->fd);
+	} else if (std::holds_alternative<stdin_is::bytes>(setup.in)) {
+		result.consumed = offset_in(in.kept);
 		close(in.kept);
 	}
-	if (setup.stdout_terminal)
+	if (std::holds_alternative<stdout_is::terminal>(setup.out))
 		close(out.captured);
-	else if (out.captured >= 0 && setup.stdout_full_pipe_ms == 0)
+	else if (out.captured >= 0 && !std::holds_alternative<stdout_is::full_pipe>(setup.out))
 		result.out = slurp(out.captured);
-	if (setup.stderr_terminal || err_piped) {
-		result.err = read_all(err_captured);
-		close(err_captured);
+	if (err.captured == err.program) {
+		if (err.captured >= 0)
+			result.err = slurp(err.captured);
 	} else {
-		result.err = slurp(err);
+		result.err = read_all(err.captured);
+		close(err.captured);
 	}
 	result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 	return result;

@@ -28,11 +28,8 @@ int scratch_file()
 
 std::string slurp(int fd)
 {
-	std::string text;
-	char buf[4096];
 	_lseek(fd, 0, SEEK_SET);
-	for (int n; (n = _read(fd, buf, sizeof buf)) > 0;)
-		text.append(buf, static_cast<std::size_t>(n));
+	std::string text = read_all(fd);
 	_close(fd);
 	return text;
 }
@@ -56,19 +53,17 @@ std::string quoted(const std::string &arg)
 // temporary files: the program's C library opens them in text mode.
 run_result run_program(const char *program, const run_setup &setup)
 {
-	if (setup.stdin_path != nullptr || setup.close_stdin || !setup.feed.empty() ||
-	    setup.stdin_blanks_stolen != 0 || setup.stdin_error_queue ||
-	    setup.stdin_reaped_status || setup.stdout_write_sealed || setup.stderr_terminal ||
-	    setup.sigpipe_ignored || setup.cpu_limit_s != 0 || setup.stdin_terminal ||
-	    setup.stdin_nonblocking || setup.stdout_path != nullptr || setup.close_stdout ||
-	    setup.stdout_broken_pipe || setup.stdout_terminal || setup.stdout_file_limit != 0 ||
-	    setup.stdout_full_pipe_ms != 0 || setup.stdout_full_pipe_closed ||
-	    setup.stderr_is_stdout || !setup.environment.empty()) {
-		ADD_FAILURE() << "the Windows runner takes only input bytes and arguments";
+	const auto *shared = std::get_if<stdin_is::shared>(&setup.in);
+	const auto *captured = std::get_if<stdout_is::captured>(&setup.out);
+	if ((shared == nullptr && !std::holds_alternative<stdin_is::bytes>(setup.in)) ||
+	    captured == nullptr || captured->size_limit != 0 || setup.err != standard_error::file ||
+	    setup.sigpipe_ignored || setup.cpu_limit_s != 0 || !setup.environment.empty()) {
+		ADD_FAILURE()
+		    << "the Windows runner takes only input bytes, a shared input and arguments";
 		return {"", "", -1, 0, 0};
 	}
 	// Standard input is the caller's file, shared, or one of the input bytes.
-	const int in = setup.stdin_fd >= 0 ? setup.stdin_fd : input_file(setup.input);
+	const int in = shared != nullptr ? shared->fd : input_file(input_bytes(setup));
 	const int out = scratch_file();
 	const int err = scratch_file();
 
@@ -92,7 +87,7 @@ run_result run_program(const char *program, const run_setup &setup)
 		CloseHandle(process.hThread);
 	}
 	const auto consumed = static_cast<std::size_t>(_lseek(in, 0, SEEK_CUR));
-	if (in != setup.stdin_fd)
+	if (shared == nullptr)
 		_close(in);
 	return {slurp(out), slurp(err), static_cast<int>(status), consumed, 0};
 }
