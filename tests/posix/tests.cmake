@@ -8,6 +8,11 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 set(runner posix/run_program.cpp)
 set(files posix/files.cpp)
+# Under an emulator, a start of a test program costs more than most of its
+# cases: each program runs all its cases in one process, as one test.
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set(one_test_a_program ON)
+endif()
 
 macro(platform_checks)
   if(run_built_programs)
