@@ -3,7 +3,9 @@
 # (stripped) side by side in one folder with README.txt and LICENSE.txt,
 # named so that a double click opens them and with the line ends that
 # Windows' editors expect.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+set(TIMECRED timecred)
+set(CREDTIME credtime)
+configure_readme(${CMAKE_CURRENT_LIST_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/README.txt)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt @ONLY NEWLINE_STYLE CRLF)
 install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT zip EXCLUDE_FROM_ALL)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt DESTINATION .
