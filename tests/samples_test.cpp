@@ -284,4 +284,42 @@ TEST(Samples, TheReadmesFirstScreenOfAPageIsWhatManShows)
 	EXPECT_GE(screens, 1);
 }
 
+// The reading rules of the Windows and DOS READMEs, each example that they
+// give as the programs take it: the rules stand once, in
+// packaging/reading_rules.txt, and say the same on every system.
+struct rule_example {
+	const char *quote; // as the rules say it, programs named @TIMECRED@, @CREDTIME@
+	const program &prog;
+	const char *replies;
+	std::string output;
+};
+
+TEST(Samples, EveryExampleOfTheDownloadsReadingRulesIsWhatTheProgramsDo)
+{
+	const std::string rules = contents_of(SOURCE_DIR "/packaging/reading_rules.txt");
+	const rule_example examples[] = {
+	    {"\"5 1 2 3\" on one line answers all four questions of @TIMECRED@", timecred_program,
+	     "5 1 2 3\n", timecred_answer(1, 2, 3, 313)},
+	    {"\"12abc\" answers 12 and leaves \"abc\" to the next", timecred_program, "5 12abc\n",
+	     timecred_answer(12, 0, 0, 3600)},
+	    {"\"- 5 1 2 3\" leaves the rate at 0 and answers the hours with 5", timecred_program,
+	     "- 5 1 2 3\n", timecred_answer(5, 1, 2, 2)},
+	    {"\"+-5\" answers the next question with -5", timecred_program, "+-5 1 2\n",
+	     timecred_answer(-5, 1, 2, 2)},
+	    {"held as 4464, 65536 as 0", timecred_program, "1 70000 65536 0\n",
+	     timecred_answer(4464, 0, 0, 267840)},
+	    {"3000000000 is held", credtime_program, "3000000000 7\n",
+	     credtime_answer(-1294967296, 7, -3083255, -28, 0)},
+	    {"as @CREDTIME@'s credits 2147483647", credtime_program, "99999999999 5\n",
+	     credtime_answer(2147483647, 9, 3976821, 34, 1)},
+	};
+	for (const rule_example &e : examples) {
+		EXPECT_NE(rules.find(e.quote), std::string::npos)
+		    << "the reading rules no longer say: " << e.quote;
+		EXPECT_EQ(run_program(e.prog.path, {.in = stdin_is::bytes{e.replies}}).out,
+		          e.output)
+		    << e.quote;
+	}
+}
+
 } // namespace
