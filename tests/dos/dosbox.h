@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: ISC
 //
 // Runs a DOS program in DOSBox, headless, as a batch file runs it there
-// (run_program_dos.cpp): standard input from a file of the input bytes, standard
+// (run_program.cpp): standard input from a file of the input bytes, standard
 // output into a file, onto the console, or into a file on a floppy disk
 // that has no room left; the exit status read back with IF ERRORLEVEL; and,
 // if asked, the text screen filled with old text before and read cell by
