@@ -137,13 +137,25 @@ int status_of_reaped_process()
 	return fd;
 }
 
-// A terminal whose bytes are passed as they are, no CR added.
-void make_raw(int terminal)
+// A pseudo-terminal: the program's end, and the test's; -1 for both where
+// none can be had.  A raw one passes the bytes as they are, no CR added.
+struct terminal_ends {
+	int terminal = -1;
+	int controller = -1;
+};
+
+terminal_ends pseudo_terminal(bool raw)
 {
-	termios mode{};
-	tcgetattr(terminal, &mode);
-	cfmakeraw(&mode);
-	tcsetattr(terminal, TCSANOW, &mode);
+	terminal_ends ends;
+	if (openpty(&ends.controller, &ends.terminal, nullptr, nullptr, nullptr) != 0)
+		return {};
+	if (raw) {
+		termios mode{};
+		tcgetattr(ends.terminal, &mode);
+		cfmakeraw(&mode);
+		tcsetattr(ends.terminal, TCSANOW, &mode);
+	}
+	return ends;
 }
 
 // Each kind of standard input, opened.
@@ -171,13 +183,10 @@ input_ends opened(const stdin_is::pipe &pipe_in)
 }
 input_ends opened(const stdin_is::terminal &terminal_in)
 {
-	int controller = -1;
-	int terminal = -1;
-	if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
-		return {};
-	if (terminal_in.nonblocking)
-		set_nonblocking(terminal);
-	return {terminal, controller};
+	const terminal_ends ends = pseudo_terminal(false);
+	if (terminal_in.nonblocking && ends.terminal >= 0)
+		set_nonblocking(ends.terminal);
+	return {ends.terminal, ends.controller};
 }
 input_ends opened(const stdin_is::shared &shared)
 {
@@ -232,12 +241,8 @@ output_ends opened(const stdout_is::broken_pipe & /*unused*/)
 }
 output_ends opened(const stdout_is::terminal & /*unused*/)
 {
-	int controller = -1;
-	int terminal = -1;
-	if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
-		return {};
-	make_raw(terminal);
-	return {terminal, controller};
+	const terminal_ends ends = pseudo_terminal(true);
+	return {ends.terminal, ends.controller};
 }
 output_ends opened(const stdout_is::full_pipe & /*unused*/)
 {
@@ -270,12 +275,8 @@ struct error_ends {
 error_ends opened_error(standard_error err, bool files_limited)
 {
 	if (err == standard_error::terminal || err == standard_error::terminal_made_first) {
-		int controller = -1;
-		int terminal = -1;
-		if (openpty(&controller, &terminal, nullptr, nullptr, nullptr) != 0)
-			return {};
-		make_raw(terminal);
-		return {terminal, controller};
+		const terminal_ends ends = pseudo_terminal(true);
+		return {ends.terminal, ends.controller};
 	}
 	if (err == standard_error::same_as_output)
 		return {};
