@@ -260,6 +260,9 @@ TEST(Samples, EveryManualPageListsItsProgramsQuestionsInOrder)
 	}
 }
 
+// man renders by the locale (in C, a multiplication sign becomes an x):
+// the page is rendered in UTF-8, in the locale that every C library has,
+// whatever the caller's.
 TEST(Samples, TheReadmesFirstScreenOfAPageIsWhatManShows)
 {
 	if (run_program("/bin/sh", {.args = {"-c", "command -v man"}}).status != 0)
@@ -276,7 +279,8 @@ TEST(Samples, TheReadmesFirstScreenOfAPageIsWhatManShows)
 			page += static_cast<char>(c - 'A' + 'a');
 		const std::string rendered =
 		    run_program("/bin/sh", {.args = {"-c", "man -l " SOURCE_DIR + page + ".1"},
-		                            .environment = {"MANWIDTH=80", "MAN_KEEP_FORMATTING"}})
+		                            .environment = {"MANWIDTH=80", "MAN_KEEP_FORMATTING",
+		                                            "LC_ALL=C.UTF-8"}})
 		        .out;
 		EXPECT_EQ(rendered.substr(0, s.text.size()), s.text) << s.where;
 		++screens;
