@@ -3,18 +3,13 @@
 # names, . and build, in all that the compiler writes (debug information,
 # file names in the code), so that where the tree stood leaves no trace in
 # what is built.  The map is given to the link too, where link-time
-# optimisation compiles once more.  On by default in Release builds, and in
-# every preset; off in the others, None among them, where a packager's own
-# tools read the real folders (Fedora's debugedit, Arch's debug packages).
-# A packager who maps a prefix in their own flags keeps that map alone.
-# Options, not flags: a folder's name may hold a blank.
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
-  set(reproducible_default ON)
-else()
-  set(reproducible_default OFF)
-endif()
-option(TIMECRED_REPRODUCIBLE "Map the source and build folders to fixed names in what is built"
-       ${reproducible_default})
+# optimisation compiles once more.  On where the project makes what it
+# ships: in every preset, and so in its downloads.  Off in any build that
+# does not ask, whatever its type: a packager's own tools read the real
+# folders from the debug information (Fedora's debugedit, Arch's debug
+# packages).  A packager who maps a prefix in their own flags keeps that map
+# alone.  Options, not flags: a folder's name may hold a blank.
+option(TIMECRED_REPRODUCIBLE "Map the source and build folders to fixed names in what is built" OFF)
 if(NOT TIMECRED_REPRODUCIBLE OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR
    "${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" MATCHES "prefix-map")
   return()
