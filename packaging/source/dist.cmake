@@ -11,11 +11,21 @@ find_package(Git QUIET)
 if(NOT GIT_FOUND)
   message(FATAL_ERROR "dist: a source release is made from a git checkout, with git")
 endif()
-execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} rev-parse --verify HEAD
-                OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+# Only from this tree's own checkout: inside another repository (a
+# packager's, say), git would pack that one's commit under this name.
+execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} rev-parse --show-toplevel
+                OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
 if(failed)
   message(FATAL_ERROR "dist: ${SOURCE} is not a git checkout: a source release is made from one")
 endif()
+file(REAL_PATH ${SOURCE} source_path)
+file(REAL_PATH ${top} top_path)
+if(NOT source_path STREQUAL top_path)
+  message(FATAL_ERROR "dist: ${SOURCE} lies inside the git checkout ${top}, not at its top: a source "
+                      "release is made from a checkout of this project alone")
+endif()
+execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} rev-parse --verify HEAD
+                OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 include(${SOURCE}/cmake/versions.cmake)
 check_versions(${SOURCE} ${VERSION} "${PROGRAMS}")
@@ -26,7 +36,10 @@ execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} status --porcelain --untr
 if(changes)
   message(WARNING "dist: the changes not committed are not in the release, which is of ${commit}")
 endif()
-execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} archive --format=tar --prefix=${name}/ -o ${OUT}/${name}.tar
+# As tarballs are: files 0644 and 0755, not writable by the group as git's
+# own umask leaves them.
+execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} -c tar.umask=022 archive --format=tar --prefix=${name}/
+                        -o ${OUT}/${name}.tar
                         ${commit} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND gzip -9nf ${OUT}/${name}.tar COMMAND_ERROR_IS_FATAL ANY)
 set(DOWNLOADS ${OUT}/${name}.tar.gz)
