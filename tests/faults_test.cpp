@@ -169,22 +169,30 @@ std::ostream &operator<<(std::ostream &os, const closing &c)
 	return os << c.name;
 }
 
+#ifdef CLOSING_READ
+// The shim loaded into the program; AddressSanitizer's runtime would insist
+// on being loaded first.
+std::vector<std::string> with_closing_read()
+{
+	const char *asan = std::getenv("ASAN_OPTIONS");
+	return {std::string("LD_PRELOAD=") + CLOSING_READ,
+	        "ASAN_OPTIONS=" + (asan != nullptr ? std::string(asan) + ":" : std::string()) +
+	            "verify_asan_link_order=0"};
+}
+#endif
+constexpr const char *no_preload_here =
+    "static programs, and programs that an emulator runs, take no LD_PRELOAD here";
+
 class ClosedBehindItsBack : public testing::TestWithParam<std::tuple<program, closing>> {};
 
 TEST_P(ClosedBehindItsBack, IsReportedAsNotOpen)
 {
 #ifndef CLOSING_READ
-	GTEST_SKIP()
-	    << "static programs, and programs that an emulator runs, take no LD_PRELOAD here";
+	GTEST_SKIP() << no_preload_here;
 #else
 	const program &prog = std::get<0>(GetParam());
 	const closing &c = std::get<1>(GetParam());
-	// AddressSanitizer's runtime would insist on being loaded first.
-	const char *asan = std::getenv("ASAN_OPTIONS");
-	std::vector<std::string> environment = {
-	    std::string("LD_PRELOAD=") + CLOSING_READ,
-	    "ASAN_OPTIONS=" + (asan != nullptr ? std::string(asan) + ":" : std::string()) +
-	        "verify_asan_link_order=0"};
+	std::vector<std::string> environment = with_closing_read();
 	char taker[] = "/tmp/closing-read-XXXXXX";
 	const int fd = mkstemp(taker);
 	ASSERT_GE(fd, 0);
@@ -201,6 +209,33 @@ TEST_P(ClosedBehindItsBack, IsReportedAsNotOpen)
 	EXPECT_EQ(r.status, 1);
 #endif
 }
+
+// A wait for input that fails (poll, for want of memory) ends the dialogue
+// with its reason: neither taken for ready, nor ignored and the read tried
+// again.
+class WaitForInput : public testing::TestWithParam<program> {};
+
+TEST_P(WaitForInput, ThatFailsIsReported)
+{
+#ifndef CLOSING_READ
+	GTEST_SKIP() << no_preload_here;
+#else
+	const program &prog = GetParam();
+	std::vector<std::string> environment = with_closing_read();
+	environment.emplace_back("CLOSING_READ_POLL_FAILS=1");
+	const run_result r = run_program(prog.path, {.in = stdin_is::bytes{prog.replies},
+	                                             .cpu_limit_s = spin_limit_s,
+	                                             .environment = environment});
+	EXPECT_EQ(r.out, prog.first_prompt);
+	EXPECT_EQ(r.err, std::string(prog.name) + ": read error: " + reason(ENOMEM) + "\n");
+	EXPECT_EQ(r.status, 1);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, WaitForInput, testing::ValuesIn(programs),
+                         [](const testing::TestParamInfo<program> &info) {
+	                         return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Programs, ClosedBehindItsBack,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(closings)),

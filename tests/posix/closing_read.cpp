@@ -6,6 +6,9 @@
 // said EAGAIN.  With CLOSING_READ_REOPEN naming a file, once poll has said
 // that standard input is not open, that file is opened and takes its
 // number: a program that went on to read would read the file's replies.
+// With CLOSING_READ_POLL_FAILS set instead, standard input stays open, and
+// the wait for it that follows fails for want of memory (ENOMEM), as poll
+// may: a program that went on to read would read its replies after all.
 //
 // No system header that the C library fortifies is included: those define
 // read and poll themselves.  The values below are Linux's on every
@@ -26,6 +29,7 @@ struct poll_entry { // struct pollfd
 };
 constexpr short not_open = 0x20; // POLLNVAL
 constexpr int read_only = 0;     // O_RDONLY
+constexpr int no_memory = 12;    // ENOMEM
 
 bool closed = false;
 
@@ -47,7 +51,8 @@ ssize_t read(int fd, void *bytes, std::size_t len)
 	static const auto real = next<ssize_t (*)(int, void *, std::size_t)>("read");
 	if (fd == 0 && !closed) {
 		closed = true;
-		close(0);
+		if (std::getenv("CLOSING_READ_POLL_FAILS") == nullptr)
+			close(0);
 		errno = EAGAIN;
 		return -1;
 	}
@@ -64,6 +69,10 @@ ssize_t __read_chk(int fd, void *bytes, std::size_t len, std::size_t /*room*/)
 int poll(poll_entry *entries, unsigned long count, int timeout)
 {
 	static const auto real = next<int (*)(poll_entry *, unsigned long, int)>("poll");
+	if (std::getenv("CLOSING_READ_POLL_FAILS") != nullptr && count > 0 && entries[0].fd == 0) {
+		errno = no_memory;
+		return -1;
+	}
 	const int ready = real(entries, count, timeout);
 	const char *reopen = std::getenv("CLOSING_READ_REOPEN");
 	if (ready > 0 && reopen != nullptr && count > 0 && entries[0].fd == 0 &&
