@@ -5,6 +5,7 @@
 #ifndef FILES_H
 #define FILES_H
 
+#include <cstdio>
 #include <string>
 
 // Open for reading and writing; -1 where it cannot be.
@@ -19,5 +20,32 @@ int process_id();
 std::string read_all(int fd);
 // The bytes of a file; none where it cannot be read.
 std::string contents_of(const std::string &path);
+
+// A file of the bytes given, gone at the end of the test.
+class file_of {
+      public:
+	explicit file_of(const std::string &bytes)
+	    : path_("file_of-" + std::to_string(process_id()))
+	{
+		std::FILE *f = std::fopen(path_.c_str(), "wb");
+		if (f != nullptr) {
+			(void)std::fwrite(bytes.data(), 1, bytes.size(), f);
+			(void)std::fclose(f);
+		}
+	}
+	~file_of()
+	{
+		(void)std::remove(path_.c_str());
+	}
+	file_of(const file_of &) = delete;
+	file_of &operator=(const file_of &) = delete;
+	[[nodiscard]] const std::string &path() const
+	{
+		return path_;
+	}
+
+      private:
+	std::string path_;
+};
 
 #endif

@@ -17,33 +17,6 @@
 
 namespace {
 
-// A file of the bytes given, gone at the end of the test.
-class file_of {
-      public:
-	explicit file_of(const std::string &bytes)
-	    : path_("give_back_test-" + std::to_string(process_id()))
-	{
-		std::FILE *f = std::fopen(path_.c_str(), "wb");
-		if (f != nullptr) {
-			(void)std::fwrite(bytes.data(), 1, bytes.size(), f);
-			(void)std::fclose(f);
-		}
-	}
-	~file_of()
-	{
-		(void)std::remove(path_.c_str());
-	}
-	file_of(const file_of &) = delete;
-	file_of &operator=(const file_of &) = delete;
-	[[nodiscard]] const std::string &path() const
-	{
-		return path_;
-	}
-
-      private:
-	std::string path_;
-};
-
 TEST(GiveBack, EachDescriptorOnItsOwn)
 {
 	const file_of file("0123456789abcdef");
@@ -51,19 +24,21 @@ TEST(GiveBack, EachDescriptorOnItsOwn)
 	const int second = open_file(file.path());
 	ASSERT_GE(first, 0);
 	ASSERT_GE(second, 0);
+	// Their last reads begin at different offsets: the first's at 2.
 	unsigned char first_bytes[8];
 	unsigned char second_bytes[8];
+	ASSERT_EQ(console::platform::read_some(first, first_bytes, 2), 2);
 	ASSERT_EQ(console::platform::read_some(first, first_bytes, sizeof first_bytes), 8);
 	ASSERT_EQ(console::platform::read_some(second, second_bytes, sizeof second_bytes), 8);
 	// The first is given back after a read of the second, and the second
 	// after the first's give-back: each to its own bytes.
 	console::platform::give_back(first, first_bytes, 4, 4);
 	console::platform::give_back(second, second_bytes, 2, 6);
-	EXPECT_EQ(offset_of(first), 4);
+	EXPECT_EQ(offset_of(first), 6);
 	EXPECT_EQ(offset_of(second), 2);
 	unsigned char next = 0;
 	EXPECT_EQ(console::platform::read_some(first, &next, 1), 1);
-	EXPECT_EQ(next, '4');
+	EXPECT_EQ(next, '6');
 	EXPECT_EQ(console::platform::read_some(second, &next, 1), 1);
 	EXPECT_EQ(next, '2');
 	close_file(first);

@@ -4,7 +4,7 @@
 # cases would start Wine before the fixture has run, so each program is one
 # test.  What a person sees is watched in Wine's console, in tmux, and cell
 # by cell.
-set(platform_unit_tests "")
+set(platform_unit_tests give_back_table_test)
 set(end_to_end_tests in_turn_test)
 set(runner windows/run_program.cpp)
 set(files windows/files.cpp)
@@ -34,6 +34,7 @@ macro(platform_checks)
 endmacro()
 
 macro(platform_tests)
+  target_link_libraries(give_back_table_test PRIVATE console_platform test_files)
   foreach(test IN LISTS unit_tests dialogue_tests end_to_end_tests)
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT WINEPREFIX=${wine_prefix})
   endforeach()
