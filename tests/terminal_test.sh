@@ -35,6 +35,13 @@ sock=terminal-test-$$-$runs
 term() { tmux -L "$sock" -f /dev/null "$@"; }
 dir=$(mktemp -d)
 trap 'term kill-server 2>/dev/null; rm -rf "$dir"' EXIT
+# Whatever ends this test, a kill at its time limit among them, its tmux
+# servers and the programs in them end with it: a watcher of its own, which
+# nothing that kills the test reaches, stops them once the test is gone.
+(setsid sh -c 'while kill -0 "$1" 2>/dev/null; do sleep 1; done
+	for s in "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/terminal-test-$1-"*; do
+		[ -S "$s" ] && tmux -L "${s##*/}" kill-server
+	done' watcher "$$" </dev/null >/dev/null 2>&1 &)
 failures=0
 
 screen() { term capture-pane -p -t t 2>/dev/null; }

@@ -11,6 +11,10 @@ export WINEPREFIX="$2" WINEDEBUG=-all
 case $1 in
 start)
 	mkdir -p "$WINEPREFIX"
+	# A server that an earlier run left up (one stopped at a failure, or
+	# interrupted, never ran the stop) goes first.
+	wineserver -k </dev/null >/dev/null 2>&1 || true
+	wineserver -w </dev/null >/dev/null 2>&1 || true
 	wineserver -p </dev/null >/dev/null 2>&1
 	wine wineboot --init </dev/null >/dev/null 2>&1
 	echo "Wine prefix ready: $WINEPREFIX"
