@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: ISC
 # DOS has no C library: its platform brings the start-up and the little of
 # one that the programs use.  A program is a .COM file, named as DOS names
-# files: one segment of 64 KiB from 0100h, with DOS's start-up first.
+# files: one segment of 64 KiB from 0100h, with DOS's start-up first,
+# linked as ELF and copied out flat.
 enable_language(ASM)
 set(platform_sources console/dos/platform.cpp console/dos/runtime.cpp)
 set(platform_manual_pages OFF)
@@ -13,4 +14,7 @@ function(link_for_the_platform target)
                                               LINK_DEPENDS ${PROJECT_SOURCE_DIR}/console/dos/com.ld)
   target_link_options(${target} PRIVATE -Wl,-T,${PROJECT_SOURCE_DIR}/console/dos/com.ld)
   target_link_libraries(${target} PRIVATE dos_start)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_OBJCOPY} -O binary $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>
+                     VERBATIM)
 endfunction()

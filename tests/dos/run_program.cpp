@@ -142,9 +142,12 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 		write_file(dir + "/FULL.IMG", full_floppy());
 		floppy = "-c 'imgmount a " + dir + "/FULL.IMG -t floppy' ";
 	}
+	// A 386, as the programs claim: an instruction of a later processor
+	// fails there (the normal core is the one that holds to the type).
+	write_file(dir + "/dosbox.conf", "[cpu]\ncore=normal\ncputype=386\n");
 	const std::string command =
 	    "cd '" + dir + "' && HOME='" + dir +
-	    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 dosbox "
+	    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 dosbox -conf dosbox.conf "
 	    "-c 'mount c " +
 	    dir + "' " + floppy + "-c c: -c 'call RUN.BAT' -c exit >dosbox.log 2>&1";
 	const int ran = std::system(command.c_str());
