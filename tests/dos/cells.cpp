@@ -2,7 +2,8 @@
 //
 // A DOS program of the tests, for what the screen shows.  CELLS FILL fills
 // every cell of the visible text screen with X in colours of its own, the
-// blinking bit set, and puts the cursor on row 3, column 7; CELLS TALL does
+// blinking bit set, and puts the cursor on row 3, column 7, on a cell of
+// other colours again; CELLS TALL does
 // so after making the screen 50 rows high (the 8x8 font of a VGA).  CELLS SAVE
 // writes the screen's columns and rows (a byte each), the cursor's column
 // and row, and then every cell, its character and its colours, to standard
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr std::uint8_t old_colours = 0x9e; // yellow on blue, blinking
+constexpr std::uint8_t old_colours = 0x9e;    // yellow on blue, blinking
+constexpr std::uint8_t cursor_colours = 0x9f; // white on blue, blinking, under the cursor
 
 std::uint16_t far_word(std::uint16_t segment, std::uint16_t offset)
 {
@@ -60,6 +62,7 @@ int main()
 		video(0x0900 | 'X', static_cast<std::uint16_t>(page << 8 | old_colours),
 		      static_cast<std::uint16_t>(columns * rows), 0);
 		video(0x0200, static_cast<std::uint16_t>(page << 8), 0, 3 << 8 | 7);
+		video(0x0900 | 'X', static_cast<std::uint16_t>(page << 8 | cursor_colours), 1, 0);
 		return 0;
 	}
 	const std::uint16_t cursor = far_word(0x40, static_cast<std::uint16_t>(0x50 + 2 * page));

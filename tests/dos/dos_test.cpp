@@ -18,10 +18,12 @@
 
 namespace {
 
-// Each cell against what the rows hold there, or old text; the first few
-// that differ are named.
+// Each cell against what the rows hold there, or old text, in the colours
+// given (the old cursor's cell in its own); the first few that differ are
+// named.
 void expect_cells(const dos_screen &screen, const std::vector<std::string> &rows, char blank,
-                  unsigned char colours, int from_row = 0, int from_column = 0)
+                  unsigned char colours, unsigned char cursor_colours, int from_row = 0,
+                  int from_column = 0)
 {
 	ASSERT_GT(screen.columns, 0);
 	ASSERT_GT(screen.rows, 0);
@@ -38,10 +40,13 @@ void expect_cells(const dos_screen &screen, const std::vector<std::string> &rows
 				want = rows[row][column];
 			const screen_cell &got =
 			    screen.cells[static_cast<std::size_t>(y * screen.columns + x)];
-			if ((got.c != want || got.colours != colours) && wrong++ < 5)
+			const unsigned char want_colours =
+			    x == old_cursor_column && y == old_cursor_row ? cursor_colours
+			                                                  : colours;
+			if ((got.c != want || got.colours != want_colours) && wrong++ < 5)
 				ADD_FAILURE() << "cell " << x << "," << y << " holds '" << got.c
 				              << "' in colours " << int{got.colours} << ", not '"
-				              << want << "' in " << int{colours};
+				              << want << "' in " << int{want_colours};
 		}
 	}
 }
@@ -58,7 +63,9 @@ TEST_P(OnDos, TheConsoleIsBlankedButForTheDialogue)
 	    prog.path, {.input = prog.replies, .output = dos_output::console, .cells = DOS_CELLS});
 	EXPECT_EQ(r.status, 0);
 	const std::vector<std::string> rows = crlf_rows(plain.out);
-	expect_cells(r.screen, rows, ' ', old_colours & 0x7f);
+	// Blank in every colour bit of the cell under the cursor but blinking.
+	const auto blanked = static_cast<unsigned char>(old_cursor_colours & 0x7f);
+	expect_cells(r.screen, rows, ' ', blanked, blanked);
 	EXPECT_EQ(r.screen.cursor_row, static_cast<int>(rows.size()) - 1);
 	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
 }
@@ -76,7 +83,8 @@ TEST_P(OnDos, ATallerConsoleIsBlankedWhole)
 	                                               .tall_screen = true});
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.screen.rows, 50);
-	expect_cells(r.screen, crlf_rows(plain.out), ' ', old_colours & 0x7f);
+	const auto blanked = static_cast<unsigned char>(old_cursor_colours & 0x7f);
+	expect_cells(r.screen, crlf_rows(plain.out), ' ', blanked, blanked);
 }
 
 TEST_P(OnDos, OutputInAFileLeavesTheScreen)
@@ -87,7 +95,24 @@ TEST_P(OnDos, OutputInAFileLeavesTheScreen)
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, as_written(prog.whole));
 	EXPECT_EQ(r.status, 0);
-	expect_cells(r.screen, {}, old_text, old_colours);
+	expect_cells(r.screen, {}, old_text, old_colours, old_cursor_colours);
+	EXPECT_EQ(r.screen.cursor_row, old_cursor_row);
+	EXPECT_EQ(r.screen.cursor_column, old_cursor_column);
+}
+
+// A file on another drive is a file too: its handle's word says the drive
+// (3 for D:) where a device's says what device it is.
+TEST_P(OnDos, OutputInAFileOnAnotherDriveLeavesTheScreen)
+{
+	const program &prog = GetParam();
+	const dos_result r = run_in_dosbox(
+	    prog.path,
+	    {.input = prog.replies, .output = dos_output::file_on_d, .cells = DOS_CELLS});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.out, as_written(prog.whole));
+	EXPECT_EQ(r.status, 0);
+	expect_cells(r.screen, {}, old_text, old_colours, old_cursor_colours);
 	EXPECT_EQ(r.screen.cursor_row, old_cursor_row);
 	EXPECT_EQ(r.screen.cursor_column, old_cursor_column);
 }
@@ -112,7 +137,7 @@ TEST_P(OnDos, AFullDiskIsReportedWithStatusOne)
 			            report);
 		rows.push_back(row);
 	}
-	expect_cells(r.screen, rows, old_text, old_colours);
+	expect_cells(r.screen, rows, old_text, old_colours, old_cursor_colours);
 	EXPECT_EQ(r.screen.cursor_row, old_cursor_row + 1);
 	EXPECT_EQ(r.screen.cursor_column, 0);
 }

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-enum class dos_output { file, console, full_disk };
+// Standard output: a file on C:, the console, a file on a floppy disk that
+// has no room left, or a file on another drive, D:.
+enum class dos_output { file, console, full_disk, file_on_d };
 
 struct dos_run {
 	std::string input{};
@@ -36,7 +38,7 @@ struct dos_screen {
 };
 
 struct dos_result {
-	std::string out; // standard output, where it went into a file on C:
+	std::string out; // standard output, where it went into a file on C: or D:
 	int status = -1;
 	std::string skipped{}; // why the case cannot be run here, if it cannot
 	dos_screen screen{};
@@ -47,6 +49,7 @@ dos_result run_in_dosbox(const char *program, const dos_run &run);
 // What CELLS.COM FILL leaves in every cell, and where the cursor.
 constexpr char old_text = 'X';
 constexpr unsigned char old_colours = 0x9e;
+constexpr unsigned char old_cursor_colours = 0x9f; // of the cell under the cursor
 constexpr int old_cursor_column = 7;
 constexpr int old_cursor_row = 3;
 

@@ -87,6 +87,8 @@ std::string batch(const std::string &name, const dos_run &run)
 		line += " > OUT.TXT";
 	else if (run.output == dos_output::full_disk)
 		line += " >> A:\\OUT.TXT";
+	else if (run.output == dos_output::file_on_d)
+		line += " > D:\\OUT.TXT";
 	std::string text = "@echo off\r\n";
 	if (run.cells != nullptr)
 		text += run.tall_screen ? "CELLS.COM TALL\r\n" : "CELLS.COM FILL\r\n";
@@ -137,10 +139,13 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 		write_file(dir + "/CELLS.COM", contents_of(run.cells));
 	write_file(dir + "/IN.TXT", run.input);
 	write_file(dir + "/RUN.BAT", batch(name, run));
-	std::string floppy;
+	std::string drive;
 	if (run.output == dos_output::full_disk) {
 		write_file(dir + "/FULL.IMG", full_floppy());
-		floppy = "-c 'imgmount a " + dir + "/FULL.IMG -t floppy' ";
+		drive = "-c 'imgmount a " + dir + "/FULL.IMG -t floppy' ";
+	} else if (run.output == dos_output::file_on_d) {
+		std::filesystem::create_directory(dir + "/D");
+		drive = "-c 'mount d " + dir + "/D' ";
 	}
 	// A 386, as the programs claim: an instruction of a later processor
 	// fails there (the normal core is the one that holds to the type).
@@ -149,9 +154,11 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 	    "cd '" + dir + "' && HOME='" + dir +
 	    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 dosbox -conf dosbox.conf "
 	    "-c 'mount c " +
-	    dir + "' " + floppy + "-c c: -c 'call RUN.BAT' -c exit >dosbox.log 2>&1";
+	    dir + "' " + drive + "-c c: -c 'call RUN.BAT' -c exit >dosbox.log 2>&1";
 	const int ran = std::system(command.c_str());
-	dos_result result{contents_of(dir + "/OUT.TXT"), -1, ""};
+	dos_result result{
+	    contents_of(dir + (run.output == dos_output::file_on_d ? "/D" : "") + "/OUT.TXT"), -1,
+	    ""};
 	const std::string status = contents_of(dir + "/ST.TXT");
 	if (ran != 0 || status.empty())
 		ADD_FAILURE() << "DOSBox did not run " << name << ":\n"
