@@ -12,7 +12,9 @@ function(link_for_the_platform target)
   string(TOUPPER ${target} dos_name)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${dos_name} SUFFIX .COM
                                               LINK_DEPENDS ${PROJECT_SOURCE_DIR}/console/dos/com.ld)
-  target_link_options(${target} PRIVATE -Wl,-T,${PROJECT_SOURCE_DIR}/console/dos/com.ld)
+  # One segment, code and data together: read, write and run.
+  target_link_options(${target} PRIVATE -Wl,-T,${PROJECT_SOURCE_DIR}/console/dos/com.ld
+                                        -Wl,--no-warn-rwx-segments -Wl,--build-id=none)
   target_link_libraries(${target} PRIVATE dos_start)
   add_custom_command(TARGET ${target} POST_BUILD
                      COMMAND ${CMAKE_OBJCOPY} -O binary $<TARGET_FILE:${target}> $<TARGET_FILE:${target}>

@@ -146,4 +146,11 @@ std::int64_t __moddi3(std::int64_t n, std::int64_t d)
 	return static_cast<std::int64_t>(n < 0 ? 0 - rest : rest);
 }
 
+std::int64_t __divmoddi4(std::int64_t n, std::int64_t d, std::int64_t *rest)
+{
+	if (rest != nullptr)
+		*rest = __moddi3(n, d);
+	return __divdi3(n, d);
+}
+
 } // extern "C"

@@ -18,3 +18,6 @@ _start:
 	calll	main
 	movb	$0x4c, %ah
 	int	$0x21
+
+	/* No stack is executable or not in real mode: said, for the linker. */
+	.section .note.GNU-stack, "", @progbits

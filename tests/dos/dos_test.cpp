@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -140,6 +143,61 @@ TEST_P(OnDos, AFullDiskIsReportedWithStatusOne)
 	expect_cells(r.screen, rows, old_text, old_colours, old_cursor_colours);
 	EXPECT_EQ(r.screen.cursor_row, old_cursor_row + 1);
 	EXPECT_EQ(r.screen.cursor_column, 0);
+}
+
+// The run-time that DOS's platform brings, as a C library would answer:
+// DOS's words for its error codes, in the names of its manuals, and for any
+// other "Unknown error"; memcpy; and 64-bit division, unsigned and signed,
+// over the whole range, 2^63 and up included.
+TEST(DosRunTime, AnswersAsACLibraryWould)
+{
+	const dos_result r = run_in_dosbox(DOS_RUNTIME_CHECK, {});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.status, 0);
+	const std::map<int, std::string> words = {
+	    {1, "Invalid function"},    {2, "File not found"},
+	    {3, "Path not found"},      {4, "Too many open files"},
+	    {5, "Access denied"},       {6, "Invalid handle"},
+	    {8, "Insufficient memory"}, {12, "Invalid access"},
+	    {15, "Invalid drive"},      {19, "Disk write-protected"},
+	    {21, "Drive not ready"},    {29, "Write fault"},
+	    {30, "Read fault"},         {31, "General failure"},
+	    {32, "Sharing violation"},  {39, "Disk full"}};
+	std::string expected;
+	for (int code = 0; code <= 40; ++code) {
+		const auto found = words.find(code);
+		expected += (found != words.end() ? found->second : "Unknown error") + "\r\n";
+	}
+	expected += "memcpy copied the bytes\r\n";
+	const std::uint64_t pairs[][2] = {
+	    {0, 1},
+	    {7, 2},
+	    {0xffffffffffffffff, 1},
+	    {0xffffffffffffffff, 0xffffffffffffffff},
+	    {0x8000000000000000, 3},
+	    {0x8000000000000000, 0x8000000000000000},
+	    {0x8000000000000001, 0x7fffffffffffffff},
+	    {0xfedcba9876543210, 0x123456789},
+	    {0x123456789abcdef0, 0xfffffffffffffffe},
+	    {0x00000001ffffffff, 0x00000000ffffffff},
+	    {0xffffffff00000000, 0x0000000100000001},
+	    {0x7fffffffffffffff, 0xffffffffffffffff},
+	};
+	const auto hex = [](std::uint64_t value) {
+		char text[17];
+		(void)std::snprintf(text, sizeof text, "%016llx",
+		                    static_cast<unsigned long long>(value));
+		return std::string(text);
+	};
+	for (const auto &pair : pairs) {
+		const auto sn = static_cast<std::int64_t>(pair[0]);
+		const auto sd = static_cast<std::int64_t>(pair[1]);
+		expected += hex(pair[0] / pair[1]) + " " + hex(pair[0] % pair[1]) + " " +
+		            hex(static_cast<std::uint64_t>(sn / sd)) + " " +
+		            hex(static_cast<std::uint64_t>(sn % sd)) + "\r\n";
+	}
+	EXPECT_EQ(r.out, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, OnDos, testing::ValuesIn(programs),

@@ -1,27 +1,34 @@
 # SPDX-License-Identifier: ISC
 # DOS: the programs are tested from this machine.  The dos build makes them
-# and a DOS program of the tests, cells.cpp, that fills the screen and reads
-# it back; an inner build with this machine's compiler, TIMECRED_DOS_PROGRAMS
-# naming the programs' folder, makes the programs' own tables and dos_test,
-# which run each case in DOSBox (run_program.cpp).
+# and two DOS programs of the tests: cells.cpp, that fills the screen and
+# reads it back, and runtime_check.cpp, that writes what the run-time says.
+# An inner build with this machine's compiler, TIMECRED_DOS_PROGRAMS naming
+# the programs' folder, makes the programs' own tables and dos_test, which
+# run each case in DOSBox (run_program.cpp).
 if(NOT TIMECRED_DOS_PROGRAMS)
   set(tests_built_elsewhere ON)
   add_executable(cells dos/cells.cpp)
   target_link_libraries(cells PRIVATE program_flags)
   link_as_a_program(cells)
+  # And one that writes what the run-time answers, for the test to compare,
+  # named in eight letters as DOS names its programs.
+  add_executable(rtcheck dos/runtime_check.cpp ${PROJECT_SOURCE_DIR}/console/dos/runtime.cpp)
+  target_link_libraries(rtcheck PRIVATE program_flags)
+  link_as_a_program(rtcheck)
   include(ExternalProject)
   set(host ${CMAKE_CURRENT_BINARY_DIR}/host)
   ExternalProject_Add(dos_tests
                       SOURCE_DIR ${PROJECT_SOURCE_DIR}
                       BINARY_DIR ${host}
                       CMAKE_ARGS -DTIMECRED_DOS_PROGRAMS=${PROJECT_BINARY_DIR}/bin
-                                 -DTIMECRED_DOS_CELLS=$<TARGET_FILE:cells> -DCMAKE_BUILD_TYPE=Release
+                                 -DTIMECRED_DOS_CELLS=$<TARGET_FILE:cells>
+                                 -DTIMECRED_DOS_RUNTIME_CHECK=$<TARGET_FILE:rtcheck> -DCMAKE_BUILD_TYPE=Release
                                  -DTIMECRED_WERROR=${TIMECRED_WERROR} -DTIMECRED_REQUIRE_GTEST=${TIMECRED_REQUIRE_GTEST}
                                  -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS} -DTIMECRED_TEST_PCH=${TIMECRED_TEST_PCH}
                       BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests dos_test
                       INSTALL_COMMAND ""
                       BUILD_ALWAYS ON
-                      DEPENDS ${programs} cells)
+                      DEPENDS ${programs} cells rtcheck)
   foreach(test IN LISTS dialogue_tests ITEMS dos_test)
     add_test(NAME ${test}_under_dosbox COMMAND ${host}/tests/${test})
     set_tests_properties(${test}_under_dosbox PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
@@ -40,5 +47,6 @@ macro(platform_checks)
 endmacro()
 
 macro(platform_tests)
-  target_compile_definitions(dos_test PRIVATE DOS_CELLS="${TIMECRED_DOS_CELLS}")
+  target_compile_definitions(dos_test PRIVATE DOS_CELLS="${TIMECRED_DOS_CELLS}"
+                                               DOS_RUNTIME_CHECK="${TIMECRED_DOS_RUNTIME_CHECK}")
 endmacro()

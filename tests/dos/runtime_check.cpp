@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: ISC
+//
+// A DOS program of the tests, for the run-time that DOS's platform brings:
+// it writes to standard output, a line each, the words that strerror gives
+// for the codes 0 to 40, whether memcpy copied a pattern whole and left the
+// bytes around it, and for each pair of 64-bit numbers below the unsigned
+// quotient and remainder and the signed ones, in hexadecimal.  The test on
+// this machine works out the same and compares.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+extern "C" char *strerror(int code);
+
+namespace {
+
+char out[4096];
+std::size_t len = 0;
+
+void put(const char *text)
+{
+	while (*text != '\0' && len < sizeof out)
+		out[len++] = *text++;
+}
+
+void put_hex(std::uint64_t value)
+{
+	char digits[17];
+	for (int i = 15; i >= 0; --i) {
+		digits[i] = "0123456789abcdef"[value & 0xf];
+		value >>= 4;
+	}
+	digits[16] = '\0';
+	put(digits);
+}
+
+void flush()
+{
+	auto at = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(out));
+	auto count = static_cast<std::uint16_t>(len);
+	std::uint16_t ax = 0x4000;
+	std::uint16_t bx = 1;
+	asm volatile("int $0x21" : "+a"(ax), "+b"(bx), "+c"(count), "+d"(at) : : "cc", "memory");
+	len = 0;
+}
+
+// Kept from being worked out while compiling: the division is the
+// run-time's.
+volatile std::uint64_t pairs[][2] = {
+    {0, 1},
+    {7, 2},
+    {0xffffffffffffffff, 1},
+    {0xffffffffffffffff, 0xffffffffffffffff},
+    {0x8000000000000000, 3},
+    {0x8000000000000000, 0x8000000000000000},
+    {0x8000000000000001, 0x7fffffffffffffff},
+    {0xfedcba9876543210, 0x123456789},
+    {0x123456789abcdef0, 0xfffffffffffffffe},
+    {0x00000001ffffffff, 0x00000000ffffffff},
+    {0xffffffff00000000, 0x0000000100000001},
+    {0x7fffffffffffffff, 0xffffffffffffffff},
+};
+
+} // namespace
+
+int main()
+{
+	for (int code = 0; code <= 40; ++code) {
+		put(strerror(code));
+		put("\r\n");
+	}
+	flush();
+	unsigned char from[40];
+	unsigned char to[48];
+	for (std::size_t i = 0; i < sizeof from; ++i)
+		from[i] = static_cast<unsigned char>(i * 7 + 1);
+	for (unsigned char &c : to)
+		c = 0xee;
+	// Through a pointer that the compiler cannot see through: its own
+	// copy of a known size would be inline.
+	void *(*volatile copy)(void *, const void *, std::size_t) = std::memcpy;
+	copy(to + 4, from, sizeof from);
+	bool whole = to[0] == 0xee && to[3] == 0xee && to[44] == 0xee && to[47] == 0xee;
+	for (std::size_t i = 0; i < sizeof from; ++i)
+		whole = whole && to[4 + i] == from[i];
+	put(whole ? "memcpy copied the bytes\r\n" : "memcpy did not copy the bytes\r\n");
+	for (const auto &pair : pairs) {
+		const std::uint64_t n = pair[0];
+		const std::uint64_t d = pair[1];
+		const auto sn = static_cast<std::int64_t>(n);
+		const auto sd = static_cast<std::int64_t>(d);
+		put_hex(n / d);
+		put(" ");
+		put_hex(n % d);
+		put(" ");
+		// The one signed quotient that does not fit is left out.
+		const bool fits = !(sn == INT64_MIN && sd == -1);
+		put_hex(fits ? static_cast<std::uint64_t>(sn / sd) : 0);
+		put(" ");
+		put_hex(fits ? static_cast<std::uint64_t>(sn % sd) : 0);
+		put("\r\n");
+		flush();
+	}
+	flush();
+	return 0;
+}
