@@ -6,7 +6,7 @@
 # the same commit gives the same bytes, on any machine and as any user.
 # Its line goes into SHA256SUMS beside it.  Refused while the files that
 # hold the version disagree: cmake/project.cmake, NEWS and the manual pages.
-# usage: cmake -DSOURCE=DIR -DVERSION=V -DOUT=DIR -DPROGRAMS=LIST -P dist.cmake
+# usage: cmake -DSOURCE=DIR -DVERSION=V -DOUT=DIR -DPROGRAMS=LIST [-DSUMS=OFF] -P dist.cmake
 find_package(Git QUIET)
 if(NOT GIT_FOUND)
   message(FATAL_ERROR "dist: a source release is made from a git checkout, with git")
@@ -42,7 +42,10 @@ execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} -c tar.umask=022 archive 
                         -o ${OUT}/${name}.tar
                         ${commit} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND gzip -9nf ${OUT}/${name}.tar COMMAND_ERROR_IS_FATAL ANY)
-set(DOWNLOADS ${OUT}/${name}.tar.gz)
-set(folder ${OUT})
-include(${CMAKE_CURRENT_LIST_DIR}/../checksums.cmake)
+# Its line in SHA256SUMS, unless it is made to go into another download.
+if(NOT DEFINED SUMS OR SUMS)
+  set(DOWNLOADS ${OUT}/${name}.tar.gz)
+  set(folder ${OUT})
+  include(${CMAKE_CURRENT_LIST_DIR}/../checksums.cmake)
+endif()
 message(STATUS "package: ${OUT}/${name}.tar.gz, of commit ${commit}")
