@@ -179,9 +179,10 @@ std::vector<std::string> with_closing_read()
 	        "ASAN_OPTIONS=" + (asan != nullptr ? std::string(asan) + ":" : std::string()) +
 	            "verify_asan_link_order=0"};
 }
-#endif
+#else
 constexpr const char *no_preload_here =
     "static programs, and programs that an emulator runs, take no LD_PRELOAD here";
+#endif
 
 class ClosedBehindItsBack : public testing::TestWithParam<std::tuple<program, closing>> {};
 
