@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -120,18 +122,10 @@ TEST_P(OnDos, OutputInAFileOnAnotherDriveLeavesTheScreen)
 	EXPECT_EQ(r.screen.cursor_column, old_cursor_column);
 }
 
-TEST_P(OnDos, AFullDiskIsReportedWithStatusOne)
+// The report of a failed call stands on the console where the cursor was,
+// in the colours that stood there, and ends its line.
+void expect_report_at_the_cursor(const dos_result &r, const std::string &report)
 {
-	const program &prog = GetParam();
-	const dos_result r = run_in_dosbox(
-	    prog.path,
-	    {.input = prog.replies, .output = dos_output::full_disk, .cells = DOS_CELLS});
-	if (!r.skipped.empty())
-		GTEST_SKIP() << r.skipped;
-	EXPECT_EQ(r.status, 1);
-	// Standard error is the console: the report stands where the cursor
-	// was, in the colours that stood there, and ends its line.
-	const std::string report = std::string(prog.name) + ": write error: " + reason(39);
 	std::vector<std::string> rows;
 	for (int y = 0; y < r.screen.rows; ++y) {
 		std::string row(static_cast<std::size_t>(r.screen.columns), old_text);
@@ -144,6 +138,202 @@ TEST_P(OnDos, AFullDiskIsReportedWithStatusOne)
 	EXPECT_EQ(r.screen.cursor_row, old_cursor_row + 1);
 	EXPECT_EQ(r.screen.cursor_column, 0);
 }
+
+TEST_P(OnDos, AFullDiskIsReportedWithStatusOne)
+{
+	const program &prog = GetParam();
+	const dos_result r = run_in_dosbox(
+	    prog.path,
+	    {.input = prog.replies, .output = dos_output::full_disk, .cells = DOS_CELLS});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.status, 1);
+	expect_report_at_the_cursor(r, std::string(prog.name) + ": write error: " + reason(39));
+}
+
+// Started by a parent that leaves its handles so (tests/dos/starter.cpp):
+// each failing call is reported in DOS's words, on the console where the
+// cursor stood, with status 1.
+struct started_case {
+	const char *name;
+	const char *modes;
+	const char *what; // the call that fails, "read" or "write"
+	int error;        // DOS's code for why
+	bool prompted;    // the first question reached OUT.TXT first
+};
+
+const started_case started_cases[] = {
+    {.name = "input_closed", .modes = "C", .what = "read", .error = 6, .prompted = true},
+    {.name = "input_open_for_writing_only",
+     .modes = "W",
+     .what = "read",
+     .error = 5,
+     .prompted = true},
+    {.name = "output_open_for_reading_only",
+     .modes = "R",
+     .what = "write",
+     .error = 5,
+     .prompted = false},
+};
+
+std::ostream &operator<<(std::ostream &os, const started_case &c)
+{
+	return os << c.name;
+}
+
+class StartedSo : public testing::TestWithParam<std::tuple<program, started_case>> {};
+
+TEST_P(StartedSo, AFailingCallIsReportedWithStatusOne)
+{
+	const program &prog = std::get<0>(GetParam());
+	const started_case &c = std::get<1>(GetParam());
+	const dos_result r = run_in_dosbox(
+	    prog.path,
+	    {.input = prog.replies, .cells = DOS_CELLS, .starter = DOS_STARTER, .modes = c.modes});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.out, c.prompted ? as_written(std::string(prog.first_prompt)) : "");
+	expect_report_at_the_cursor(r, std::string(prog.name) + ": " + c.what +
+	                                   " error: " + reason(c.error));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, StartedSo,
+                         testing::Combine(testing::ValuesIn(programs),
+                                          testing::ValuesIn(started_cases)),
+                         program_and_row<started_case>);
+
+// A parent that leaves the direction flag set and the high half of ESP not
+// zero: the program starts from its own, and ends.
+TEST_P(OnDos, ACarelessParentsFlagsAndStackAreTakenInHand)
+{
+	const program &prog = GetParam();
+	const dos_result r =
+	    run_in_dosbox(prog.path, {.input = prog.replies, .starter = DOS_STARTER, .modes = "D"});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.out, as_written(prog.whole));
+	EXPECT_EQ(r.status, 0);
+}
+
+// What a program leaves of a shared input for whoever reads it next: the
+// file just past the last byte used, on DOS's terms (a file is left at a
+// Ctrl-Z), however far it read ahead.
+struct left_case {
+	const char *name;
+	std::string (*input)(const std::string &replies); // the replies, no line end
+	std::string (*rest)(const std::string &replies);
+};
+
+const left_case left_cases[] = {
+    {.name = "replies_with_more_behind",
+     .input = [](const std::string &replies) { return replies + "\r\nand the rest"; },
+     .rest = [](const std::string &) { return std::string("\r\nand the rest"); }},
+    {.name = "a_ctrl_z_after_the_first_reply",
+     .input =
+         [](const std::string &replies) {
+	         return replies.substr(0, replies.find(' ')) + "\x1a" + "and the rest";
+         },
+     .rest =
+         [](const std::string &) {
+	         return std::string("\x1a"
+	                            "and the rest");
+         }},
+    {.name = "more_than_one_read_ahead",
+     .input = [](const std::string &replies) { return replies + "\r\n" + std::string(5000, 'x'); },
+     .rest = [](const std::string &) { return "\r\n" + std::string(5000, 'x'); }},
+};
+
+std::ostream &operator<<(std::ostream &os, const left_case &c)
+{
+	return os << c.name;
+}
+
+class InTurnOnDos : public testing::TestWithParam<std::tuple<program, left_case>> {};
+
+TEST_P(InTurnOnDos, TheNextReaderGetsWhatWasNotUsed)
+{
+	const program &prog = std::get<0>(GetParam());
+	const left_case &c = std::get<1>(GetParam());
+	std::string replies = prog.replies;
+	while (!replies.empty() && replies.back() == '\n')
+		replies.pop_back();
+	const dos_result r = run_in_dosbox(
+	    prog.path, {.input = c.input(replies), .starter = DOS_STARTER, .modes = "T"});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.rest, c.rest(replies));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, InTurnOnDos,
+                         testing::Combine(testing::ValuesIn(programs),
+                                          testing::ValuesIn(left_cases)),
+                         program_and_row<left_case>);
+
+// The console as a person types at it: the keys in the keyboard buffer
+// before the program starts, each reply echoed after its question, the
+// answer after them, the cursor after the answer.
+struct typed_case {
+	const char *name;
+	bool one_line; // every reply on one line, blanks between
+};
+
+const typed_case typed_cases[] = {{.name = "a_reply_a_line", .one_line = false},
+                                  {.name = "all_replies_on_one_line", .one_line = true}};
+
+std::ostream &operator<<(std::ostream &os, const typed_case &c)
+{
+	return os << c.name;
+}
+
+class Typed : public testing::TestWithParam<std::tuple<program, typed_case>> {};
+
+TEST_P(Typed, AtTheConsoleEachReplyIsEchoed)
+{
+	const program &prog = std::get<0>(GetParam());
+	const typed_case &c = std::get<1>(GetParam());
+	std::vector<std::string> replies;
+	std::string word;
+	for (const char ch : std::string(prog.replies)) {
+		if (ch == ' ' || ch == '\n') {
+			if (!word.empty())
+				replies.push_back(word);
+			word.clear();
+		} else {
+			word += ch;
+		}
+	}
+	std::string keys;
+	for (const std::string &reply : replies)
+		keys += reply + (c.one_line ? " " : "\r");
+	if (c.one_line)
+		keys.back() = '\r';
+	// What the screen shows: the plain dialogue, with each line typed and
+	// its line end after the question that it answers.
+	std::string shown = as_written(prog.whole);
+	std::size_t at = 0;
+	for (std::size_t i = 0; i < (c.one_line ? 1 : replies.size()); ++i) {
+		at = shown.find("? ", at) + 2;
+		const std::string line = c.one_line ? keys.substr(0, keys.size() - 1) : replies[i];
+		shown.insert(at, line + "\r\n");
+		at += line.size() + 2;
+	}
+	const dos_result r = run_in_dosbox(
+	    prog.path, {.input = keys, .cells = DOS_CELLS, .starter = DOS_STARTER, .modes = "KS"});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.status, 0);
+	const std::vector<std::string> rows = crlf_rows(shown);
+	const auto blanked = static_cast<unsigned char>(old_cursor_colours & 0x7f);
+	expect_cells(r.screen, rows, ' ', blanked, blanked);
+	EXPECT_EQ(r.screen.cursor_row, static_cast<int>(rows.size()) - 1);
+	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Typed,
+                         testing::Combine(testing::ValuesIn(programs),
+                                          testing::ValuesIn(typed_cases)),
+                         program_and_row<typed_case>);
 
 // The run-time that DOS's platform brings, as a C library would answer:
 // DOS's words for its error codes, in the names of its manuals, and for any

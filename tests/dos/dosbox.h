@@ -22,6 +22,11 @@ struct dos_run {
 	dos_output output = dos_output::file;
 	const char *cells = nullptr; // CELLS.COM: fill the screen, and read it after
 	bool tall_screen = false;    // ... made 50 rows high first
+	// STARTER.COM: starts the program with the handles it inherits set as
+	// the modes say (tests/dos/starter.cpp), standard input IN.TXT and
+	// standard output OUT.TXT unless they say otherwise.
+	const char *starter = nullptr;
+	const char *modes = "-";
 };
 
 struct screen_cell {
@@ -42,6 +47,7 @@ struct dos_result {
 	int status = -1;
 	std::string skipped{}; // why the case cannot be run here, if it cannot
 	dos_screen screen{};
+	std::string rest{}; // what the program left of IN.TXT, with the starter's T
 };
 
 dos_result run_in_dosbox(const char *program, const dos_run &run);

@@ -82,13 +82,17 @@ std::string batch(const std::string &name, const dos_run &run)
 	std::string line = name;
 	for (const std::string &arg : run.args)
 		line += " " + arg;
-	line += " < IN.TXT";
-	if (run.output == dos_output::file)
-		line += " > OUT.TXT";
-	else if (run.output == dos_output::full_disk)
-		line += " >> A:\\OUT.TXT";
-	else if (run.output == dos_output::file_on_d)
-		line += " > D:\\OUT.TXT";
+	if (run.starter != nullptr) {
+		line = std::string("STARTER.COM ") + run.modes + " " + name;
+	} else {
+		line += " < IN.TXT";
+		if (run.output == dos_output::file)
+			line += " > OUT.TXT";
+		else if (run.output == dos_output::full_disk)
+			line += " >> A:\\OUT.TXT";
+		else if (run.output == dos_output::file_on_d)
+			line += " > D:\\OUT.TXT";
+	}
 	std::string text = "@echo off\r\n";
 	if (run.cells != nullptr)
 		text += run.tall_screen ? "CELLS.COM TALL\r\n" : "CELLS.COM FILL\r\n";
@@ -137,6 +141,8 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 	write_file(dir + "/" + name, contents_of(program));
 	if (run.cells != nullptr)
 		write_file(dir + "/CELLS.COM", contents_of(run.cells));
+	if (run.starter != nullptr)
+		write_file(dir + "/STARTER.COM", contents_of(run.starter));
 	write_file(dir + "/IN.TXT", run.input);
 	write_file(dir + "/RUN.BAT", batch(name, run));
 	std::string drive;
@@ -167,6 +173,7 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 		result.status = std::atoi(status.c_str());
 	if (run.cells != nullptr)
 		result.screen = screen_of(contents_of(dir + "/SCREEN.BIN"));
+	result.rest = contents_of(dir + "/REST.TXT");
 	std::error_code ignored;
 	std::filesystem::remove_all(dir, ignored);
 	return result;
@@ -188,7 +195,16 @@ int input_file(const std::string & /*bytes*/)
 // The words for DOS's error codes, as the DOS programs say them.
 std::string reason(int error)
 {
-	return error == 39 ? "Disk full" : "Error " + std::to_string(error);
+	switch (error) {
+	case 5:
+		return "Access denied";
+	case 6:
+		return "Invalid handle";
+	case 39:
+		return "Disk full";
+	default:
+		return "Error " + std::to_string(error);
+	}
 }
 
 // DOS's line ends are CR LF.

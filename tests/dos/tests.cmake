@@ -15,6 +15,11 @@ if(NOT TIMECRED_DOS_PROGRAMS)
   add_executable(rtcheck dos/runtime_check.cpp ${PROJECT_SOURCE_DIR}/console/dos/runtime.cpp)
   target_link_libraries(rtcheck PRIVATE program_flags)
   link_as_a_program(rtcheck)
+  # And one that starts a program with the handles and flags it inherits set
+  # as a case asks.
+  add_executable(starter dos/starter.cpp)
+  target_link_libraries(starter PRIVATE program_flags)
+  link_as_a_program(starter)
   include(ExternalProject)
   set(host ${CMAKE_CURRENT_BINARY_DIR}/host)
   ExternalProject_Add(dos_tests
@@ -22,13 +27,14 @@ if(NOT TIMECRED_DOS_PROGRAMS)
                       BINARY_DIR ${host}
                       CMAKE_ARGS -DTIMECRED_DOS_PROGRAMS=${PROJECT_BINARY_DIR}/bin
                                  -DTIMECRED_DOS_CELLS=$<TARGET_FILE:cells>
-                                 -DTIMECRED_DOS_RUNTIME_CHECK=$<TARGET_FILE:rtcheck> -DCMAKE_BUILD_TYPE=Release
+                                 -DTIMECRED_DOS_RUNTIME_CHECK=$<TARGET_FILE:rtcheck>
+                                 -DTIMECRED_DOS_STARTER=$<TARGET_FILE:starter> -DCMAKE_BUILD_TYPE=Release
                                  -DTIMECRED_WERROR=${TIMECRED_WERROR} -DTIMECRED_REQUIRE_GTEST=${TIMECRED_REQUIRE_GTEST}
                                  -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS} -DTIMECRED_TEST_PCH=${TIMECRED_TEST_PCH}
                       BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests dos_test
                       INSTALL_COMMAND ""
                       BUILD_ALWAYS ON
-                      DEPENDS ${programs} cells rtcheck)
+                      DEPENDS ${programs} cells rtcheck starter)
   foreach(test IN LISTS dialogue_tests ITEMS dos_test)
     add_test(NAME ${test}_under_dosbox COMMAND ${host}/tests/${test})
     set_tests_properties(${test}_under_dosbox PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
@@ -48,5 +54,6 @@ endmacro()
 
 macro(platform_tests)
   target_compile_definitions(dos_test PRIVATE DOS_CELLS="${TIMECRED_DOS_CELLS}"
-                                               DOS_RUNTIME_CHECK="${TIMECRED_DOS_RUNTIME_CHECK}")
+                                               DOS_RUNTIME_CHECK="${TIMECRED_DOS_RUNTIME_CHECK}"
+                                               DOS_STARTER="${TIMECRED_DOS_STARTER}")
 endmacro()
