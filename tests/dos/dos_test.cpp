@@ -330,6 +330,32 @@ TEST_P(Typed, AtTheConsoleEachReplyIsEchoed)
 	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
 }
 
+// A Ctrl-Z typed at the second question, and Enter: it ends the input, as
+// in a file.  DOSBox echoes it as the character itself, one cell, where
+// MS-DOS shows ^Z: the cell is taken as DOSBox shows it.
+TEST_P(OnDos, ACtrlZTypedAtAQuestionEndsTheInput)
+{
+	const program &prog = GetParam();
+	const std::string first =
+	    std::string(prog.replies).substr(0, std::string(prog.replies).find(' '));
+	const dos_result plain = run_in_dosbox(prog.path, {.input = first + "\x1a"});
+	if (!plain.skipped.empty())
+		GTEST_SKIP() << plain.skipped;
+	std::string shown = plain.out;
+	std::size_t at = shown.find("? ") + 2;
+	shown.insert(at, first + "\r\n");
+	at = shown.find("? ", at + first.size() + 2) + 2;
+	shown.insert(at, "\x1a\r\n");
+	const dos_result r = run_in_dosbox(prog.path, {.input = first + "\r\x1a\r",
+	                                               .cells = DOS_CELLS,
+	                                               .starter = DOS_STARTER,
+	                                               .modes = "KS"});
+	EXPECT_EQ(r.status, plain.status);
+	const std::vector<std::string> rows = crlf_rows(shown);
+	const auto blanked = static_cast<unsigned char>(old_cursor_colours & 0x7f);
+	expect_cells(r.screen, rows, ' ', blanked, blanked);
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, Typed,
                          testing::Combine(testing::ValuesIn(programs),
                                           testing::ValuesIn(typed_cases)),
