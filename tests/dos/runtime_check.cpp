@@ -84,20 +84,20 @@ int main()
 	for (std::size_t i = 0; i < sizeof from; ++i)
 		whole = whole && to[4 + i] == from[i];
 	put(whole ? "memcpy copied the bytes\r\n" : "memcpy did not copy the bytes\r\n");
-	for (const auto &pair : pairs) {
-		const std::uint64_t n = pair[0];
-		const std::uint64_t d = pair[1];
+	// None of the pairs is the one signed division whose quotient does not
+	// fit, -2^63 by -1.
+	for (std::size_t i = 0; i < sizeof pairs / sizeof pairs[0]; ++i) {
+		const std::uint64_t n = pairs[i][0];
+		const std::uint64_t d = pairs[i][1];
 		const auto sn = static_cast<std::int64_t>(n);
 		const auto sd = static_cast<std::int64_t>(d);
 		put_hex(n / d);
 		put(" ");
 		put_hex(n % d);
 		put(" ");
-		// The one signed quotient that does not fit is left out.
-		const bool fits = !(sn == INT64_MIN && sd == -1);
-		put_hex(fits ? static_cast<std::uint64_t>(sn / sd) : 0);
+		put_hex(static_cast<std::uint64_t>(sn / sd));
 		put(" ");
-		put_hex(fits ? static_cast<std::uint64_t>(sn % sd) : 0);
+		put_hex(static_cast<std::uint64_t>(sn % sd));
 		put("\r\n");
 		flush();
 	}
