@@ -302,13 +302,13 @@ TEST(Samples, EveryExampleOfTheDownloadsReadingRulesIsWhatTheProgramsDo)
 {
 	const std::string rules = contents_of(SOURCE_DIR "/packaging/reading_rules.txt");
 	const rule_example examples[] = {
-	    {"\"5 1 2 3\" on one line answers all four questions of @TIMECRED@", timecred_program,
+	    {R"("5 1 2 3" on one line answers all four questions of @TIMECRED@)", timecred_program,
 	     "5 1 2 3\n", timecred_answer(1, 2, 3, 313)},
-	    {"\"12abc\" answers 12 and leaves \"abc\" to the next", timecred_program, "5 12abc\n",
+	    {R"("12abc" answers 12 and leaves "abc" to the next)", timecred_program, "5 12abc\n",
 	     timecred_answer(12, 0, 0, 3600)},
-	    {"\"- 5 1 2 3\" leaves the rate at 0 and answers the hours with 5", timecred_program,
+	    {R"("- 5 1 2 3" leaves the rate at 0 and answers the hours with 5)", timecred_program,
 	     "- 5 1 2 3\n", timecred_answer(5, 1, 2, 2)},
-	    {"\"+-5\" answers the next question with -5", timecred_program, "+-5 1 2\n",
+	    {R"("+-5" answers the next question with -5)", timecred_program, "+-5 1 2\n",
 	     timecred_answer(-5, 1, 2, 2)},
 	    {"held as 4464, 65536 as 0", timecred_program, "1 70000 65536 0\n",
 	     timecred_answer(4464, 0, 0, 267840)},
