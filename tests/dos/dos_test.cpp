@@ -8,6 +8,7 @@
 // a file, the screen is left as it was; and a write to a disk that is full
 // is reported, on the console where the cursor stood, with exit status 1.
 #include "crlf.h"
+#include "division_pairs.h"
 #include "dosbox.h"
 #include "run_program.h"
 
@@ -386,27 +387,13 @@ TEST(DosRunTime, AnswersAsACLibraryWould)
 		expected += (found != words.end() ? found->second : "Unknown error") + "\r\n";
 	}
 	expected += "memcpy copied the bytes\r\n";
-	const std::uint64_t pairs[][2] = {
-	    {0, 1},
-	    {7, 2},
-	    {0xffffffffffffffff, 1},
-	    {0xffffffffffffffff, 0xffffffffffffffff},
-	    {0x8000000000000000, 3},
-	    {0x8000000000000000, 0x8000000000000000},
-	    {0x8000000000000001, 0x7fffffffffffffff},
-	    {0xfedcba9876543210, 0x123456789},
-	    {0x123456789abcdef0, 0xfffffffffffffffe},
-	    {0x00000001ffffffff, 0x00000000ffffffff},
-	    {0xffffffff00000000, 0x0000000100000001},
-	    {0x7fffffffffffffff, 0xffffffffffffffff},
-	};
 	const auto hex = [](std::uint64_t value) {
 		char text[17];
 		(void)std::snprintf(text, sizeof text, "%016llx",
 		                    static_cast<unsigned long long>(value));
 		return std::string(text);
 	};
-	for (const auto &pair : pairs) {
+	for (const auto &pair : division_pairs) {
 		const auto sn = static_cast<std::int64_t>(pair[0]);
 		const auto sd = static_cast<std::int64_t>(pair[1]);
 		expected += hex(pair[0] / pair[1]) + " " + hex(pair[0] % pair[1]) + " " +

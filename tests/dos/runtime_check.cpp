@@ -6,9 +6,12 @@
 // bytes around it, and for each pair of 64-bit numbers below the unsigned
 // quotient and remainder and the signed ones, in hexadecimal.  The test on
 // this machine works out the same and compares.
+#include "division_pairs.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 extern "C" char *strerror(int code);
 
@@ -44,22 +47,9 @@ void flush()
 	len = 0;
 }
 
-// Kept from being worked out while compiling: the division is the
-// run-time's.
-volatile std::uint64_t pairs[][2] = {
-    {0, 1},
-    {7, 2},
-    {0xffffffffffffffff, 1},
-    {0xffffffffffffffff, 0xffffffffffffffff},
-    {0x8000000000000000, 3},
-    {0x8000000000000000, 0x8000000000000000},
-    {0x8000000000000001, 0x7fffffffffffffff},
-    {0xfedcba9876543210, 0x123456789},
-    {0x123456789abcdef0, 0xfffffffffffffffe},
-    {0x00000001ffffffff, 0x00000000ffffffff},
-    {0xffffffff00000000, 0x0000000100000001},
-    {0x7fffffffffffffff, 0xffffffffffffffff},
-};
+// Read through a volatile reference, so that the division is the
+// run-time's and is not worked out while compiling.
+const volatile std::uint64_t (&pairs)[std::size(division_pairs)][2] = division_pairs;
 
 } // namespace
 
@@ -84,9 +74,7 @@ int main()
 	for (std::size_t i = 0; i < sizeof from; ++i)
 		whole = whole && to[4 + i] == from[i];
 	put(whole ? "memcpy copied the bytes\r\n" : "memcpy did not copy the bytes\r\n");
-	// None of the pairs is the one signed division whose quotient does not
-	// fit, -2^63 by -1.
-	for (std::size_t i = 0; i < sizeof pairs / sizeof pairs[0]; ++i) {
+	for (std::size_t i = 0; i < std::size(pairs); ++i) {
 		const std::uint64_t n = pairs[i][0];
 		const std::uint64_t d = pairs[i][1];
 		const auto sn = static_cast<std::int64_t>(n);
