@@ -57,6 +57,42 @@ void expect_cells(const dos_screen &screen, const std::vector<std::string> &rows
 	}
 }
 
+// A blanked screen's colours: every bit of the cell under the cursor but
+// blinking.
+constexpr auto blanked = static_cast<unsigned char>(old_cursor_colours & 0x7f);
+
+// A program's replies, word by word.
+std::vector<std::string> replies_of(const program &prog)
+{
+	std::vector<std::string> words;
+	std::string word;
+	for (const char c : std::string(prog.replies)) {
+		if (c != ' ' && c != '\n') {
+			word += c;
+		} else if (!word.empty()) {
+			words.push_back(word);
+			word.clear();
+		}
+	}
+	if (!word.empty())
+		words.push_back(word);
+	return words;
+}
+
+// What the console shows of a dialogue once each line is typed: the line
+// and its line end after the question that it answers, one question after
+// another.
+std::string with_echoes(std::string shown, const std::vector<std::string> &lines)
+{
+	std::size_t at = 0;
+	for (const std::string &line : lines) {
+		at = shown.find("? ", at) + 2;
+		shown.insert(at, line + "\r\n");
+		at += line.size() + 2;
+	}
+	return shown;
+}
+
 class OnDos : public testing::TestWithParam<program> {};
 
 TEST_P(OnDos, TheConsoleIsBlankedButForTheDialogue)
@@ -69,8 +105,6 @@ TEST_P(OnDos, TheConsoleIsBlankedButForTheDialogue)
 	    prog.path, {.input = prog.replies, .output = dos_output::console, .cells = DOS_CELLS});
 	EXPECT_EQ(r.status, 0);
 	const std::vector<std::string> rows = crlf_rows(plain.out);
-	// Blank in every colour bit of the cell under the cursor but blinking.
-	const auto blanked = static_cast<unsigned char>(old_cursor_colours & 0x7f);
 	expect_cells(r.screen, rows, ' ', blanked, blanked);
 	EXPECT_EQ(r.screen.cursor_row, static_cast<int>(rows.size()) - 1);
 	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
@@ -89,7 +123,6 @@ TEST_P(OnDos, ATallerConsoleIsBlankedWhole)
 	                                               .tall_screen = true});
 	EXPECT_EQ(r.status, 0);
 	EXPECT_EQ(r.screen.rows, 50);
-	const auto blanked = static_cast<unsigned char>(old_cursor_colours & 0x7f);
 	expect_cells(r.screen, crlf_rows(plain.out), ' ', blanked, blanked);
 }
 
@@ -222,27 +255,19 @@ TEST_P(OnDos, ACarelessParentsFlagsAndStackAreTakenInHand)
 // Ctrl-Z), however far it read ahead.
 struct left_case {
 	const char *name;
-	std::string (*input)(const std::string &replies); // the replies, no line end
-	std::string (*rest)(const std::string &replies);
+	bool first_reply_only; // the replies that come before what is left
+	std::string left;      // what comes after them, and is left
 };
 
 const left_case left_cases[] = {
-    {.name = "replies_with_more_behind",
-     .input = [](const std::string &replies) { return replies + "\r\nand the rest"; },
-     .rest = [](const std::string &) { return std::string("\r\nand the rest"); }},
+    {.name = "replies_with_more_behind", .first_reply_only = false, .left = "\r\nand the rest"},
     {.name = "a_ctrl_z_after_the_first_reply",
-     .input =
-         [](const std::string &replies) {
-	         return replies.substr(0, replies.find(' ')) + "\x1a" + "and the rest";
-         },
-     .rest =
-         [](const std::string &) {
-	         return std::string("\x1a"
-	                            "and the rest");
-         }},
+     .first_reply_only = true,
+     .left = "\x1a"
+             "and the rest"},
     {.name = "more_than_one_read_ahead",
-     .input = [](const std::string &replies) { return replies + "\r\n" + std::string(5000, 'x'); },
-     .rest = [](const std::string &) { return "\r\n" + std::string(5000, 'x'); }},
+     .first_reply_only = false,
+     .left = "\r\n" + std::string(5000, 'x')},
 };
 
 std::ostream &operator<<(std::ostream &os, const left_case &c)
@@ -256,14 +281,15 @@ TEST_P(InTurnOnDos, TheNextReaderGetsWhatWasNotUsed)
 {
 	const program &prog = std::get<0>(GetParam());
 	const left_case &c = std::get<1>(GetParam());
-	std::string replies = prog.replies;
-	while (!replies.empty() && replies.back() == '\n')
-		replies.pop_back();
+	const std::vector<std::string> replies = replies_of(prog);
+	std::string used = replies.front();
+	for (std::size_t i = 1; i < replies.size() && !c.first_reply_only; ++i)
+		used += " " + replies[i];
 	const dos_result r = run_in_dosbox(
-	    prog.path, {.input = c.input(replies), .starter = DOS_STARTER, .modes = "T"});
+	    prog.path, {.input = used + c.left, .starter = DOS_STARTER, .modes = "T"});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
-	EXPECT_EQ(r.rest, c.rest(replies));
+	EXPECT_EQ(r.rest, c.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, InTurnOnDos,
@@ -293,39 +319,23 @@ TEST_P(Typed, AtTheConsoleEachReplyIsEchoed)
 {
 	const program &prog = std::get<0>(GetParam());
 	const typed_case &c = std::get<1>(GetParam());
-	std::vector<std::string> replies;
-	std::string word;
-	for (const char ch : std::string(prog.replies)) {
-		if (ch == ' ' || ch == '\n') {
-			if (!word.empty())
-				replies.push_back(word);
-			word.clear();
-		} else {
-			word += ch;
-		}
+	std::vector<std::string> lines = replies_of(prog);
+	if (c.one_line) {
+		std::string all = lines.front();
+		for (std::size_t i = 1; i < lines.size(); ++i)
+			all += " " + lines[i];
+		lines = {all};
 	}
 	std::string keys;
-	for (const std::string &reply : replies)
-		keys += reply + (c.one_line ? " " : "\r");
-	if (c.one_line)
-		keys.back() = '\r';
-	// What the screen shows: the plain dialogue, with each line typed and
-	// its line end after the question that it answers.
-	std::string shown = as_written(prog.whole);
-	std::size_t at = 0;
-	for (std::size_t i = 0; i < (c.one_line ? 1 : replies.size()); ++i) {
-		at = shown.find("? ", at) + 2;
-		const std::string line = c.one_line ? keys.substr(0, keys.size() - 1) : replies[i];
-		shown.insert(at, line + "\r\n");
-		at += line.size() + 2;
-	}
+	for (const std::string &line : lines)
+		keys += line + "\r";
+	const std::string shown = with_echoes(as_written(prog.whole), lines);
 	const dos_result r = run_in_dosbox(
 	    prog.path, {.input = keys, .cells = DOS_CELLS, .starter = DOS_STARTER, .modes = "KS"});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.status, 0);
 	const std::vector<std::string> rows = crlf_rows(shown);
-	const auto blanked = static_cast<unsigned char>(old_cursor_colours & 0x7f);
 	expect_cells(r.screen, rows, ' ', blanked, blanked);
 	EXPECT_EQ(r.screen.cursor_row, static_cast<int>(rows.size()) - 1);
 	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
@@ -337,23 +347,17 @@ TEST_P(Typed, AtTheConsoleEachReplyIsEchoed)
 TEST_P(OnDos, ACtrlZTypedAtAQuestionEndsTheInput)
 {
 	const program &prog = GetParam();
-	const std::string first =
-	    std::string(prog.replies).substr(0, std::string(prog.replies).find(' '));
+	const std::string first = replies_of(prog).front();
 	const dos_result plain = run_in_dosbox(prog.path, {.input = first + "\x1a"});
 	if (!plain.skipped.empty())
 		GTEST_SKIP() << plain.skipped;
-	std::string shown = plain.out;
-	std::size_t at = shown.find("? ") + 2;
-	shown.insert(at, first + "\r\n");
-	at = shown.find("? ", at + first.size() + 2) + 2;
-	shown.insert(at, "\x1a\r\n");
+	const std::string shown = with_echoes(plain.out, {first, "\x1a"});
 	const dos_result r = run_in_dosbox(prog.path, {.input = first + "\r\x1a\r",
 	                                               .cells = DOS_CELLS,
 	                                               .starter = DOS_STARTER,
 	                                               .modes = "KS"});
 	EXPECT_EQ(r.status, plain.status);
 	const std::vector<std::string> rows = crlf_rows(shown);
-	const auto blanked = static_cast<unsigned char>(old_cursor_colours & 0x7f);
 	expect_cells(r.screen, rows, ' ', blanked, blanked);
 }
 
