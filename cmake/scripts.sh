@@ -9,6 +9,26 @@ ask() {
 	cmake -DWHAT="$1" ${2:+-DBUILD="$2"} -P "$scripts_source/cmake/ask.cmake"
 }
 
+# Commands side by side, two at a time, so that the configure, the links and
+# the serial tests of one leave the cores to the other: start_job NAME
+# COMMAND... runs it in the background, its output kept in REPORTS/NAME
+# (REPORTS a folder, build/ unless set); finish_job NAME waits for it, shows
+# that output and returns its status.
+declare -A job_pids
+start_job() {
+	local name=$1
+	shift
+	mkdir -p "${REPORTS:-build}"
+	"$@" >"${REPORTS:-build}/$name.report" 2>&1 &
+	job_pids[$name]=$!
+}
+finish_job() {
+	local status=0
+	wait "${job_pids[$1]}" || status=$?
+	cat "${REPORTS:-build}/$1.report"
+	return "$status"
+}
+
 # download_of BUILD PATTERN: the one download of BUILD whose name matches
 # the shell pattern, as its SHA256SUMS lists it; fails where none does.
 download_of() {
