@@ -192,13 +192,10 @@ input_ends opened(const stdin_is::shared &shared)
 {
 	return {dup(shared.fd), -1};
 }
+// A non-blocking pipe, which the test feeds as it follows the program.
 input_ends opened(const stdin_is::emptied_pipe & /*unused*/)
 {
-	int ends[2];
-	if (pipe(ends) != 0)
-		return {};
-	set_nonblocking(ends[0]);
-	return {ends[0], ends[1]};
+	return opened(stdin_is::pipe{.feed = {}, .nonblocking = true});
 }
 input_ends opened(const stdin_is::error_queue & /*unused*/)
 {
