@@ -11,22 +11,29 @@ ask() {
 
 # Commands side by side, two at a time, so that the configure, the links and
 # the serial tests of one leave the cores to the other: start_job NAME
-# COMMAND... runs it in the background, its output kept in REPORTS/NAME
-# (REPORTS a folder, build/ unless set); finish_job NAME waits for it, shows
-# that output and returns its status.
+# COMMAND... runs it in the background once fewer than two run, its output
+# and status kept in REPORTS/NAME.* (REPORTS a folder, build/ unless set);
+# finish_job NAME waits for it, shows that output and returns its status.
 declare -A job_pids
 start_job() {
-	local name=$1
+	local name=$1 dir=${REPORTS:-build}
 	shift
-	mkdir -p "${REPORTS:-build}"
-	"$@" >"${REPORTS:-build}/$name.report" 2>&1 &
+	mkdir -p "$dir"
+	while [ "$(jobs -rp | wc -l)" -ge 2 ]; do
+		wait -n || true
+	done
+	{
+		local status=0
+		"$@" >"$dir/$name.report" 2>&1 || status=$?
+		echo "$status" >"$dir/$name.status"
+	} &
 	job_pids[$name]=$!
 }
 finish_job() {
-	local status=0
-	wait "${job_pids[$1]}" || status=$?
-	cat "${REPORTS:-build}/$1.report"
-	return "$status"
+	local dir=${REPORTS:-build}
+	wait "${job_pids[$1]}" || true
+	cat "$dir/$1.report"
+	return "$(cat "$dir/$1.status")"
 }
 
 # download_of BUILD PATTERN: the one download of BUILD whose name matches
