@@ -52,6 +52,28 @@ struct dos_result {
 
 dos_result run_in_dosbox(const char *program, const dos_run &run);
 
+// Commands typed at DOSBox's prompt one after another, as a person types
+// them, in a folder of its own that holds the files given (a path under
+// it and its bytes): where they mount no drive, it is drive C: and the
+// current one.  `folder` in a command stands for the folder.  After them,
+// the screen is read cell by cell (CELLS.COM, its path given), and the files
+// named are read back.
+struct dos_session {
+	std::vector<std::pair<std::string, std::string>> files{};
+	std::vector<std::string> commands{};
+	const char *folder = "";
+	const char *cells = nullptr;
+	std::vector<std::string> read_back{};
+};
+
+struct dos_session_result {
+	std::vector<std::string> files{}; // those read back, in their order
+	dos_screen screen{};
+	std::string skipped{};
+};
+
+dos_session_result run_session_in_dosbox(const dos_session &session);
+
 // What CELLS.COM FILL leaves in every cell, and where the cursor.
 constexpr char old_text = 'X';
 constexpr unsigned char old_colours = 0x9e;

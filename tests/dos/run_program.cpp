@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -174,6 +175,48 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 	if (run.cells != nullptr)
 		result.screen = screen_of(contents_of(dir + "/SCREEN.BIN"));
 	result.rest = contents_of(dir + "/REST.TXT");
+	std::error_code ignored;
+	std::filesystem::remove_all(dir, ignored);
+	return result;
+}
+
+dos_session_result run_session_in_dosbox(const dos_session &session)
+{
+	if (!have_dosbox())
+		return {{}, {}, "DOSBox is not installed (apt-get install dosbox)"};
+	char folder[] = "/tmp/dosbox-session-XXXXXX";
+	if (mkdtemp(folder) == nullptr)
+		return {{}, {}, "no folder for DOSBox can be made"};
+	const std::string dir = folder;
+	for (const auto &[path, bytes] : session.files) {
+		std::filesystem::create_directories(
+		    std::filesystem::path(dir + "/" + path).parent_path());
+		write_file(dir + "/" + path, bytes);
+	}
+	write_file(dir + "/CELLS.COM", contents_of(session.cells));
+	write_file(dir + "/dosbox.conf", "[cpu]\ncore=normal\ncputype=386\n");
+	std::string typed;
+	bool mounted = false;
+	for (std::string command : session.commands) {
+		const std::size_t at = command.find(session.folder);
+		if (*session.folder != '\0' && at != std::string::npos) {
+			command.replace(at, std::strlen(session.folder), dir);
+			mounted = true;
+		}
+		typed += "-c '" + command + "' ";
+	}
+	if (!mounted)
+		typed = "-c 'mount c " + dir + "' -c c: " + typed;
+	const std::string command =
+	    "cd '" + dir + "' && HOME='" + dir +
+	    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 dosbox -conf dosbox.conf " +
+	    typed + "-c 'C:\\CELLS.COM SAVE > C:\\SCREEN.BIN' -c exit >dosbox.log 2>&1";
+	dos_session_result result;
+	if (std::system(command.c_str()) != 0)
+		ADD_FAILURE() << "DOSBox did not end:\n" << contents_of(dir + "/dosbox.log");
+	result.screen = screen_of(contents_of(dir + "/SCREEN.BIN"));
+	for (const std::string &path : session.read_back)
+		result.files.push_back(contents_of(dir + "/" + path));
 	std::error_code ignored;
 	std::filesystem::remove_all(dir, ignored);
 	return result;

@@ -31,21 +31,22 @@ if(NOT TIMECRED_DOS_PROGRAMS)
                                  -DTIMECRED_DOS_STARTER=$<TARGET_FILE:starter> -DCMAKE_BUILD_TYPE=Release
                                  -DTIMECRED_WERROR=${TIMECRED_WERROR} -DTIMECRED_REQUIRE_GTEST=${TIMECRED_REQUIRE_GTEST}
                                  -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS} -DTIMECRED_TEST_PCH=${TIMECRED_TEST_PCH}
-                      BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests dos_test
+                      BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests dos_test readme_test
                       INSTALL_COMMAND ""
                       BUILD_ALWAYS ON
                       DEPENDS ${programs} cells rtcheck starter)
-  foreach(test IN LISTS dialogue_tests ITEMS dos_test)
+  foreach(test IN LISTS dialogue_tests ITEMS dos_test readme_test)
     add_test(NAME ${test}_under_dosbox COMMAND ${host}/tests/${test})
     set_tests_properties(${test}_under_dosbox PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
   endforeach()
   return()
 endif()
 
-# The inner build: only the programs' own tables and dos_test run the DOS
-# programs; the rest of it is this machine's, and not run.
+# The inner build: only the programs' own tables, dos_test and readme_test,
+# the README's commands, run the DOS programs; the rest of it is this
+# machine's, and not run.
 set(platform_unit_tests "")
-set(end_to_end_tests dos_test)
+set(end_to_end_tests dos_test readme_test)
 set(runner dos/run_program.cpp)
 set(files posix/files.cpp)
 
@@ -56,4 +57,6 @@ macro(platform_tests)
   target_compile_definitions(dos_test PRIVATE DOS_CELLS="${TIMECRED_DOS_CELLS}"
                                                DOS_RUNTIME_CHECK="${TIMECRED_DOS_RUNTIME_CHECK}"
                                                DOS_STARTER="${TIMECRED_DOS_STARTER}")
+  target_compile_definitions(readme_test PRIVATE DOS_CELLS="${TIMECRED_DOS_CELLS}"
+                                                  SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endmacro()

@@ -3,9 +3,10 @@
 # Wine, in a prefix that a fixture makes first.  Listing a test program's
 # cases would start Wine before the fixture has run, so each program is one
 # test.  What a person sees is watched in Wine's console, in tmux, and cell
-# by cell.
+# by cell.  The README's commands run in cmd, as the zip lays the programs
+# out.
 set(platform_unit_tests give_back_table_test)
-set(end_to_end_tests in_turn_test)
+set(end_to_end_tests in_turn_test readme_test)
 set(runner windows/run_program.cpp)
 set(files windows/files.cpp)
 set(one_test_a_program ON)
@@ -35,6 +36,7 @@ endmacro()
 
 macro(platform_tests)
   target_link_libraries(give_back_table_test PRIVATE console_platform test_files)
+  target_compile_definitions(readme_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   foreach(test IN LISTS unit_tests dialogue_tests end_to_end_tests)
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT WINEPREFIX=${wine_prefix})
   endforeach()
