@@ -111,6 +111,20 @@ std::string batch(const std::string &name, const dos_run &run)
 	return text;
 }
 
+// DOSBox, headless, started in the run's folder with its settings there,
+// typing the commands given (its -c options) and then exit.
+int dosbox(const std::string &dir, const std::string &commands)
+{
+	// A 386, as the programs claim: an instruction of a later processor
+	// fails there (the normal core is the one that holds to the type).
+	write_file(dir + "/dosbox.conf", "[cpu]\ncore=normal\ncputype=386\n");
+	const std::string command =
+	    "cd '" + dir + "' && HOME='" + dir +
+	    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 dosbox -conf dosbox.conf " +
+	    commands + " -c exit >dosbox.log 2>&1";
+	return std::system(command.c_str());
+}
+
 dos_screen screen_of(const std::string &bytes)
 {
 	dos_screen screen;
@@ -154,15 +168,8 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 		std::filesystem::create_directory(dir + "/D");
 		drive = "-c 'mount d " + dir + "/D' ";
 	}
-	// A 386, as the programs claim: an instruction of a later processor
-	// fails there (the normal core is the one that holds to the type).
-	write_file(dir + "/dosbox.conf", "[cpu]\ncore=normal\ncputype=386\n");
-	const std::string command =
-	    "cd '" + dir + "' && HOME='" + dir +
-	    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 dosbox -conf dosbox.conf "
-	    "-c 'mount c " +
-	    dir + "' " + drive + "-c c: -c 'call RUN.BAT' -c exit >dosbox.log 2>&1";
-	const int ran = std::system(command.c_str());
+	const int ran =
+	    dosbox(dir, "-c 'mount c " + dir + "' " + drive + "-c c: -c 'call RUN.BAT'");
 	dos_result result{
 	    contents_of(dir + (run.output == dos_output::file_on_d ? "/D" : "") + "/OUT.TXT"), -1,
 	    ""};
@@ -194,8 +201,7 @@ dos_session_result run_session_in_dosbox(const dos_session &session)
 		write_file(dir + "/" + path, bytes);
 	}
 	write_file(dir + "/CELLS.COM", contents_of(session.cells));
-	write_file(dir + "/dosbox.conf", "[cpu]\ncore=normal\ncputype=386\n");
-	std::string typed;
+	std::string commands;
 	bool mounted = false;
 	for (std::string command : session.commands) {
 		const std::size_t at = command.find(session.folder);
@@ -203,16 +209,12 @@ dos_session_result run_session_in_dosbox(const dos_session &session)
 			command.replace(at, std::strlen(session.folder), dir);
 			mounted = true;
 		}
-		typed += "-c '" + command + "' ";
+		commands += "-c '" + command + "' ";
 	}
 	if (!mounted)
-		typed = "-c 'mount c " + dir + "' -c c: " + typed;
-	const std::string command =
-	    "cd '" + dir + "' && HOME='" + dir +
-	    "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 dosbox -conf dosbox.conf " +
-	    typed + "-c 'C:\\CELLS.COM SAVE > C:\\SCREEN.BIN' -c exit >dosbox.log 2>&1";
+		commands = "-c 'mount c " + dir + "' -c c: " + commands;
 	dos_session_result result;
-	if (std::system(command.c_str()) != 0)
+	if (dosbox(dir, commands + "-c 'C:\\CELLS.COM SAVE > C:\\SCREEN.BIN'") != 0)
 		ADD_FAILURE() << "DOSBox did not end:\n" << contents_of(dir + "/dosbox.log");
 	result.screen = screen_of(contents_of(dir + "/SCREEN.BIN"));
 	for (const std::string &path : session.read_back)
