@@ -10,11 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <direct.h>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
-#include <windows.h>
 
 namespace {
 
@@ -87,31 +88,31 @@ std::vector<readme_row> rows()
 class download_folder {
       public:
 	download_folder()
+	    : back_(std::filesystem::current_path()),
+	      path_(std::filesystem::temp_directory_path() /
+	            ("readme-" + std::to_string(process_id())))
 	{
-		char temp[MAX_PATH];
-		if (GetTempPathA(sizeof temp, temp) == 0 || _getcwd(back_, sizeof back_) == nullptr)
-			return;
-		path_ = std::string(temp) + "readme-" + std::to_string(process_id());
-		CreateDirectoryA(path_.c_str(), nullptr);
+		std::filesystem::create_directory(path_);
 		for (const program &prog : programs) {
-			std::string name = prog.path;
-			name = name.substr(name.find_last_of("/\\") + 1);
-			CopyFileA(prog.path, (path_ + "\\" + name).c_str(), FALSE);
+			const std::filesystem::path built = prog.path;
+			std::filesystem::copy_file(
+			    built, path_ / built.filename(),
+			    std::filesystem::copy_options::overwrite_existing);
 		}
-		(void)_chdir(path_.c_str());
+		std::filesystem::current_path(path_);
 	}
 	~download_folder()
 	{
-		(void)_chdir(back_);
-		std::string command = "rmdir /s /q \"" + path_ + "\"";
-		(void)std::system(command.c_str());
+		std::error_code ignored;
+		std::filesystem::current_path(back_, ignored);
+		std::filesystem::remove_all(path_, ignored);
 	}
 	download_folder(const download_folder &) = delete;
 	download_folder &operator=(const download_folder &) = delete;
 
       private:
-	std::string path_;
-	char back_[MAX_PATH] = "";
+	std::filesystem::path back_;
+	std::filesystem::path path_;
 };
 
 void write_file(const char *name, const std::string &bytes)
