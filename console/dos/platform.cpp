@@ -6,6 +6,7 @@
 // CR LF, and a Ctrl-Z in the input ends it.  An error is DOS's own code,
 // which strerror words (dos/runtime.cpp).
 #include "console/platform.h"
+#include "console/dos/int21.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -14,32 +15,8 @@ namespace console::platform {
 
 namespace {
 
-// One call of DOS: AX, BX, CX and DX in, the same back, and whether the
-// carry flag says that it failed (then AX is the error code).
-struct registers {
-	std::uint16_t ax;
-	std::uint16_t bx;
-	std::uint16_t cx;
-	std::uint16_t dx;
-	bool failed;
-};
-
-registers dos(registers r)
-{
-	bool carry;
-	asm volatile("int $0x21"
-	             : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "=@ccc"(carry)
-	             :
-	             : "memory");
-	r.failed = carry;
-	return r;
-}
-
-// A near address in the one segment of a .COM program, as DS:DX takes it.
-std::uint16_t address(const void *p)
-{
-	return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(p));
-}
+using int21::address;
+using int21::registers;
 
 std::uint16_t handle(int fd)
 {
@@ -57,7 +34,7 @@ constexpr std::uint16_t console_output = 0x02;
 
 std::uint16_t device_information(int fd)
 {
-	const registers r = dos({0x4400, handle(fd), 0, 0, false});
+	const registers r = int21::call({0x4400, handle(fd), 0, 0, false});
 	return r.failed ? 0 : r.dx;
 }
 
@@ -71,8 +48,8 @@ bool is_console(int fd)
 void move_by(int fd, std::int32_t by)
 {
 	const auto bits = static_cast<std::uint32_t>(by);
-	(void)dos({0x4201, handle(fd), static_cast<std::uint16_t>(bits >> 16),
-	           static_cast<std::uint16_t>(bits), false});
+	(void)int21::call({0x4201, handle(fd), static_cast<std::uint16_t>(bits >> 16),
+	                   static_cast<std::uint16_t>(bits), false});
 }
 
 // The BIOS data area, at 0040:0000: the screen's columns, its rows less one
@@ -100,7 +77,7 @@ std::uint16_t video(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::u
 long read_some(int fd, unsigned char *bytes, std::size_t len)
 {
 	const auto asked = static_cast<std::uint16_t>(len < most_a_call ? len : most_a_call);
-	const registers r = dos({0x3f00, handle(fd), asked, address(bytes), false});
+	const registers r = int21::call({0x3f00, handle(fd), asked, address(bytes), false});
 	if (r.failed) {
 		errno = r.ax;
 		return -1;
@@ -128,8 +105,8 @@ long write_some(int fd, const char *bytes, std::size_t len)
 			out[size++] = '\r';
 		out[size++] = bytes[used++];
 	}
-	const registers r =
-	    dos({0x4000, handle(fd), static_cast<std::uint16_t>(size), address(out), false});
+	const registers r = int21::call(
+	    {0x4000, handle(fd), static_cast<std::uint16_t>(size), address(out), false});
 	if (r.failed) {
 		errno = r.ax;
 		return -1;

@@ -9,6 +9,8 @@
 // and row, and then every cell, its character and its colours, to standard
 // output.  The screen's size and the page shown come from the BIOS data
 // area; the cells are read from the text screen's memory at B800h.
+#include "console/dos/int21.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -34,10 +36,7 @@ void video(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint16_t d
 
 void write_out(const unsigned char *bytes, std::uint16_t len)
 {
-	auto at = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(bytes));
-	std::uint16_t ax = 0x4000;
-	std::uint16_t bx = 1;
-	asm volatile("int $0x21" : "+a"(ax), "+b"(bx), "+c"(len), "+d"(at) : : "cc", "memory");
+	(void)int21::call({0x4000, 1, len, int21::address(bytes), false});
 }
 
 unsigned char cells[2 * 132 * 60];

@@ -6,6 +6,7 @@
 // bytes around it, and for each pair of 64-bit numbers below the unsigned
 // quotient and remainder and the signed ones, in hexadecimal.  The test on
 // this machine works out the same and compares.
+#include "console/dos/int21.h"
 #include "division_pairs.h"
 
 #include <cstddef>
@@ -39,11 +40,7 @@ void put_hex(std::uint64_t value)
 
 void flush()
 {
-	auto at = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(out));
-	auto count = static_cast<std::uint16_t>(len);
-	std::uint16_t ax = 0x4000;
-	std::uint16_t bx = 1;
-	asm volatile("int $0x21" : "+a"(ax), "+b"(bx), "+c"(count), "+d"(at) : : "cc", "memory");
+	(void)int21::call({0x4000, 1, static_cast<std::uint16_t>(len), int21::address(out), false});
 	len = 0;
 }
 

@@ -15,67 +15,51 @@
 //      REST.TXT
 //   D  the program started with the direction flag set and the high half
 //      of ESP not zero, as a careless parent may leave them
+#include "console/dos/int21.h"
+
 #include <cstddef>
 #include <cstdint>
 
 namespace {
 
-struct registers {
-	std::uint16_t ax, bx, cx, dx;
-	bool failed;
-};
-
-registers dos(registers r)
-{
-	bool carry = false;
-	asm volatile("int $0x21"
-	             : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "=@ccc"(carry)
-	             :
-	             : "memory");
-	r.failed = carry;
-	return r;
-}
-
-std::uint16_t address(const void *p)
-{
-	return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(p));
-}
+using int21::address;
+using int21::registers;
 
 int open_file(const char *name, std::uint16_t mode)
 {
 	const registers r =
-	    dos({static_cast<std::uint16_t>(0x3d00 | mode), 0, 0, address(name), false});
+	    int21::call({static_cast<std::uint16_t>(0x3d00 | mode), 0, 0, address(name), false});
 	return r.failed ? -1 : r.ax;
 }
 
 int create_file(const char *name)
 {
-	const registers r = dos({0x3c00, 0, 0, address(name), false});
+	const registers r = int21::call({0x3c00, 0, 0, address(name), false});
 	return r.failed ? -1 : r.ax;
 }
 
 void close_handle(int handle)
 {
-	(void)dos({0x3e00, static_cast<std::uint16_t>(handle), 0, 0, false});
+	(void)int21::call({0x3e00, static_cast<std::uint16_t>(handle), 0, 0, false});
 }
 
 // Makes `target` another name of `handle`, and closes `handle`.
 void move_handle(int handle, std::uint16_t target)
 {
-	(void)dos({0x4600, static_cast<std::uint16_t>(handle), target, 0, false});
+	(void)int21::call({0x4600, static_cast<std::uint16_t>(handle), target, 0, false});
 	close_handle(handle);
 }
 
 long read_handle(int handle, unsigned char *bytes, std::uint16_t len)
 {
 	const registers r =
-	    dos({0x3f00, static_cast<std::uint16_t>(handle), len, address(bytes), false});
+	    int21::call({0x3f00, static_cast<std::uint16_t>(handle), len, address(bytes), false});
 	return r.failed ? -1 : r.ax;
 }
 
 void write_handle(int handle, const unsigned char *bytes, std::uint16_t len)
 {
-	(void)dos({0x4000, static_cast<std::uint16_t>(handle), len, address(bytes), false});
+	(void)int21::call({0x4000, static_cast<std::uint16_t>(handle), len, address(bytes), false});
 }
 
 void type_key(unsigned char c)
@@ -213,7 +197,7 @@ int main()
 
 	if (!start(has(modes, 'D')))
 		return 99;
-	const registers status = dos({0x4d00, 0, 0, 0, false});
+	const registers status = int21::call({0x4d00, 0, 0, 0, false});
 	if (has(modes, 'T')) {
 		const int rest = create_file(rest_name);
 		for (long n; (n = read_handle(0, bytes, sizeof bytes)) > 0;)

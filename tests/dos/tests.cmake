@@ -9,16 +9,19 @@ if(NOT TIMECRED_DOS_PROGRAMS)
   set(tests_built_elsewhere ON)
   add_executable(cells dos/cells.cpp)
   target_link_libraries(cells PRIVATE program_flags)
+  target_include_directories(cells PRIVATE ${PROJECT_SOURCE_DIR})
   link_as_a_program(cells)
   # And one that writes what the run-time answers, for the test to compare,
   # named in eight letters as DOS names its programs.
   add_executable(rtcheck dos/runtime_check.cpp ${PROJECT_SOURCE_DIR}/console/dos/runtime.cpp)
   target_link_libraries(rtcheck PRIVATE program_flags)
+  target_include_directories(rtcheck PRIVATE ${PROJECT_SOURCE_DIR})
   link_as_a_program(rtcheck)
   # And one that starts a program with the handles and flags it inherits set
   # as a case asks.
   add_executable(starter dos/starter.cpp)
   target_link_libraries(starter PRIVATE program_flags)
+  target_include_directories(starter PRIVATE ${PROJECT_SOURCE_DIR})
   link_as_a_program(starter)
   include(ExternalProject)
   set(host ${CMAKE_CURRENT_BINARY_DIR}/host)
