@@ -46,15 +46,6 @@ inline std::vector<std::string> readme_blocks(const std::string &path)
 	return blocks;
 }
 
-// A program's replies as a file holds them, without their line end.
-inline std::string replies_line(const program &prog)
-{
-	std::string line = prog.replies;
-	while (!line.empty() && line.back() == '\n')
-		line.pop_back();
-	return line;
-}
-
 // The name as DOS shows it, in capitals.
 inline std::string in_capitals(std::string name)
 {

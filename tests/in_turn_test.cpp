@@ -21,12 +21,8 @@ constexpr std::size_t read_ahead = console::platform::read_ahead;
 std::vector<std::string> replies_of_each()
 {
 	std::vector<std::string> all;
-	for (const program &prog : programs) {
-		std::string replies = prog.replies;
-		while (!replies.empty() && replies.back() == '\n')
-			replies.pop_back();
-		all.push_back(replies);
-	}
+	for (const program &prog : programs)
+		all.push_back(replies_line(prog));
 	return all;
 }
 

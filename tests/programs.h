@@ -34,6 +34,15 @@ inline program make_program(const char *name, const char *path,
 	return {name, path, routine, e.replies, e.whole, joined(e.questions), e.questions.front()};
 }
 
+// The program's usual replies on one line, without its line end.
+inline std::string replies_line(const program &prog)
+{
+	std::string line = prog.replies;
+	while (!line.empty() && line.back() == '\n')
+		line.pop_back();
+	return line;
+}
+
 inline std::ostream &operator<<(std::ostream &os, const program &p)
 {
 	return os << p.name;
