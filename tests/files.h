@@ -21,17 +21,23 @@ std::string read_all(int fd);
 // The bytes of a file; none where it cannot be read.
 std::string contents_of(const std::string &path);
 
+// Makes the file hold exactly the bytes given; false where it cannot.
+inline bool write_file(const std::string &path, const std::string &bytes)
+{
+	std::FILE *f = std::fopen(path.c_str(), "wb");
+	if (f == nullptr)
+		return false;
+	const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+	return std::fclose(f) == 0 && written;
+}
+
 // A file of the bytes given, gone at the end of the test.
 class file_of {
       public:
 	explicit file_of(const std::string &bytes)
 	    : path_("file_of-" + std::to_string(process_id()))
 	{
-		std::FILE *f = std::fopen(path_.c_str(), "wb");
-		if (f != nullptr) {
-			(void)std::fwrite(bytes.data(), 1, bytes.size(), f);
-			(void)std::fclose(f);
-		}
+		(void)write_file(path_, bytes);
 	}
 	~file_of()
 	{

@@ -115,14 +115,6 @@ class download_folder {
 	std::filesystem::path path_;
 };
 
-void write_file(const char *name, const std::string &bytes)
-{
-	std::FILE *f = std::fopen(name, "wb");
-	ASSERT_NE(f, nullptr) << name;
-	(void)std::fwrite(bytes.data(), 1, bytes.size(), f);
-	(void)std::fclose(f);
-}
-
 // The block's lines, run in the shell as typed there, one after another.
 run_result run_in(shell in, const std::string &commands, const std::string &typed)
 {
@@ -131,11 +123,11 @@ run_result run_in(shell in, const std::string &commands, const std::string &type
 		std::string batch = "@echo off\r\n";
 		for (const char c : commands)
 			batch += c == '\n' ? std::string("\r\n") : std::string(1, c);
-		write_file("run.bat", batch);
+		EXPECT_TRUE(write_file("run.bat", batch));
 		return run_program(comspec != nullptr ? comspec : "C:\\windows\\system32\\cmd.exe",
 		                   {.in = stdin_is::bytes{typed}, .args = {"/c", "run.bat"}});
 	}
-	write_file("run.ps1", commands);
+	EXPECT_TRUE(write_file("run.ps1", commands));
 	return run_program("powershell.exe", {.in = stdin_is::bytes{typed},
 	                                      .args = {"-NoProfile", "-ExecutionPolicy", "Bypass",
 	                                               "-File", "run.ps1"}});
