@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+// Internal to each file that includes it (static), as a function of its own
+// would be: GCC lays a program out no differently for it.
 namespace int21 {
 
 struct registers {
@@ -18,7 +20,7 @@ struct registers {
 	bool failed;
 };
 
-inline registers call(registers r)
+static inline registers call(registers r)
 {
 	bool carry = false;
 	asm volatile("int $0x21"
@@ -30,7 +32,7 @@ inline registers call(registers r)
 }
 
 // A near address in the one segment of a .COM program, as DS:DX takes it.
-inline std::uint16_t address(const void *p)
+static inline std::uint16_t address(const void *p)
 {
 	return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(p));
 }
