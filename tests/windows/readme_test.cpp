@@ -144,8 +144,12 @@ void expect_row(const readme_row &row)
 {
 	const download_folder folder;
 	const run_result r = run_in(row.in, row.commands, row.typed);
-	EXPECT_EQ(r.out, row.console) << row.commands;
-	EXPECT_EQ(r.status, 0) << row.commands;
+	// What the shell said, and what the folder held, if a command was not run.
+	std::string seen = "standard error:\n" + r.err + "the folder:\n";
+	for (const auto &entry : std::filesystem::directory_iterator("."))
+		seen += entry.path().filename().string() + "\n";
+	EXPECT_EQ(r.out, row.console) << row.commands << seen;
+	EXPECT_EQ(r.status, 0) << row.commands << seen;
 	for (const auto &[name, bytes] : row.files)
 		EXPECT_EQ(contents_of(name), bytes) << name << ", after:\n" << row.commands;
 }
