@@ -7,6 +7,7 @@
 # build in the SHA256SUMS beside them.
 # usage: cmake -DWHAT=WHAT [-DBUILD=DIR] -P cmake/ask.cmake
 #   version    the release's version
+#   date       the release's date, as the newest entry of NEWS gives it
 #   programs   the programs' names
 #   downloads  with BUILD: each download that SHA256SUMS in DIR lists, as a
 #              path, one a line
@@ -49,6 +50,13 @@ if(WHAT STREQUAL "downloads")
   endforeach()
   list(JOIN downloads "\n" lines)
   execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${lines}")
+  return()
+endif()
+
+if(WHAT STREQUAL "date")
+  include(${CMAKE_CURRENT_LIST_DIR}/versions.cmake)
+  news_date(${source} date _)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${date}")
   return()
 endif()
 
@@ -161,7 +169,7 @@ if(DEFINED README)
 endif()
 
 if(NOT WHAT MATCHES "^(cross|static|packages|foreign|table)$")
-  message(FATAL_ERROR "cmake/ask.cmake: WHAT is one of version, programs, downloads, cross, static, packages, foreign, table")
+  message(FATAL_ERROR "cmake/ask.cmake: WHAT is one of version, date, programs, downloads, cross, static, packages, foreign, table")
 endif()
 list(JOIN ${WHAT} " " words)
 execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${words}")

@@ -2,16 +2,10 @@
 # Run by CPack (generator External) once it has installed a static build's
 # archive component into its staging folder: packs that folder as
 # CPACK_PACKAGE_FILE_NAME.tar.gz, with one folder of that name inside, and
-# puts it beside the build.  CPack's own tar (the TGZ generator) would name
-# the user who packs as the owner, and would not sort the names.  The
-# names are sorted, the owner is root, every time is SOURCE_DATE_EPOCH (the
-# time of packing without it) and gzip stores no name or time: the same
-# files give the same bytes.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(epoch $ENV{SOURCE_DATE_EPOCH})
-else()
-  string(TIMESTAMP epoch "%s" UTC)
-endif()
+# puts it beside the build, packed as pack.cmake packs: the same files give
+# the same bytes, whoever packs them.
+include(${CMAKE_CURRENT_LIST_DIR}/../pack.cmake)
+packing_time(epoch)
 set(name ${CPACK_PACKAGE_FILE_NAME})
 set(work ${CPACK_TOPLEVEL_DIRECTORY}/archive)
 file(REMOVE_RECURSE ${work})
@@ -32,10 +26,7 @@ set(LINKING "${CPACK_TIMECRED_LINKING}")
 set(ARCH ${CPACK_TIMECRED_ARCH})
 set(VERSION ${CPACK_TIMECRED_VERSION})
 configure_file(${CPACK_TIMECRED_README} ${work}/${name}/README @ONLY)
-execute_process(COMMAND tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@${epoch}
-                            --mode=go-w --format=gnu -cf ${name}.tar ${name}
-                WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND gzip -9nf ${name}.tar WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
+tar_folder(${work} ${name} ${work}/${name}.tar.gz MTIME ${epoch})
 # Beside the build, as the other kinds of download are; CPack's own
 # description of the package stays in its work folder.
 set(archive ${CPACK_TIMECRED_DOWNLOADS}/${name}.tar.gz)

@@ -22,11 +22,13 @@ endif()
 install(CODE "set(SOURCE [[${PROJECT_SOURCE_DIR}]])
 set(PROGRAMS [[${programs}]])
 set(MAINTAINER [[${TIMECRED_MAINTAINER}]])
+set(PREFIX \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
 set(MANDIR \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man1\")
 set(DOCDIR \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATAROOTDIR}/doc/timecred\")
 include([[${CMAKE_CURRENT_LIST_DIR}/documents.cmake]])" COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/member_modes.cmake)
 set(CPACK_PACKAGE_CONTACT ${TIMECRED_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert a time allowance into credits and back")
 set(CPACK_PACKAGE_DESCRIPTION "Two small console programs for a rate counted in credits per minute.

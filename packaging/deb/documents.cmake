@@ -4,9 +4,23 @@
 # each of PROGRAMS' manual pages gzipped (-n keeps the time out); DOCDIR the
 # copyright, in Debian's machine-readable format, from LICENSE, and
 # changelog.gz from NEWS, with the package's maintainer in its trailer lines.
-# Set by the caller: SOURCE, PROGRAMS, MAINTAINER, MANDIR, DOCDIR.
+# Set by the caller: SOURCE, PROGRAMS, MAINTAINER, PREFIX, and MANDIR and DOCDIR
+# under it.
 
-file(MAKE_DIRECTORY ${MANDIR} ${DOCDIR})
+# The folders, and those above them up to PREFIX, 0755 whatever the umask.
+cmake_path(NORMAL_PATH PREFIX)
+string(REGEX REPLACE "/$" "" PREFIX "${PREFIX}")
+foreach(folder IN ITEMS ${MANDIR} ${DOCDIR})
+  file(MAKE_DIRECTORY ${folder})
+  cmake_path(NORMAL_PATH folder)
+  string(FIND "${folder}" "${PREFIX}/" under)
+  while(under EQUAL 0)
+    file(CHMOD ${folder} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                     WORLD_EXECUTE)
+    cmake_path(GET folder PARENT_PATH folder)
+    string(FIND "${folder}" "${PREFIX}/" under)
+  endwhile()
+endforeach()
 set(written ${DOCDIR}/copyright ${DOCDIR}/changelog.gz)
 foreach(program IN LISTS PROGRAMS)
   execute_process(COMMAND gzip -9nc ${SOURCE}/man/${program}.1 OUTPUT_FILE ${MANDIR}/${program}.1.gz

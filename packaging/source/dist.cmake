@@ -11,6 +11,19 @@ find_package(Git QUIET)
 if(NOT GIT_FOUND)
   message(FATAL_ERROR "dist: a source release is made from a git checkout, with git")
 endif()
+# Nothing of the maker's own settings reaches git: not their configuration
+# nor the system's (core.autocrlf would give every file CR LF), and none of
+# the variables that point git at another repository, index or object store
+# (as a git alias run with --git-dir exports GIT_DIR).  git lists those.
+execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --local-env-vars OUTPUT_VARIABLE repository_variables
+                COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "\n$" "" repository_variables "${repository_variables}")
+string(REPLACE "\n" ";" repository_variables "${repository_variables}")
+foreach(variable IN LISTS repository_variables)
+  unset(ENV{${variable}})
+endforeach()
+set(ENV{GIT_CONFIG_NOSYSTEM} 1)
+set(ENV{GIT_CONFIG_GLOBAL} /dev/null)
 # Only from this tree's own checkout: inside another repository (a
 # packager's, say), git would pack that one's commit under this name.
 execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} rev-parse --show-toplevel
@@ -38,10 +51,12 @@ if(changes)
 endif()
 # As tarballs are: files 0644 and 0755, not writable by the group as git's
 # own umask leaves them.
-execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} -c tar.umask=022 archive --format=tar --prefix=${name}/
+# The checkout's own configuration is the maker's too: the line ends and
+# modes are set here.
+execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} -c tar.umask=022 -c core.autocrlf=false -c core.eol=lf archive --format=tar --prefix=${name}/
                         -o ${OUT}/${name}.tar
                         ${commit} COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND gzip -9nf ${OUT}/${name}.tar COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=GZIP gzip -9nf ${OUT}/${name}.tar COMMAND_ERROR_IS_FATAL ANY)
 # Its line in SHA256SUMS, unless it is made to go into another download.
 if(NOT DEFINED SUMS OR SUMS)
   set(DOWNLOADS ${OUT}/${name}.tar.gz)
