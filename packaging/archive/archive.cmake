@@ -8,7 +8,6 @@
 if(NOT TIMECRED_STATIC)
   message(FATAL_ERROR "TIMECRED_PACKAGE=archive is the download of static programs: it needs TIMECRED_STATIC=ON")
 endif()
-set(TIMECRED_ARCH "${CMAKE_SYSTEM_PROCESSOR}" CACHE STRING "The architecture's name in the archive's name")
 if(TIMECRED_LIBC STREQUAL "musl")
   set(LINKING "statically with the musl C library, as position-independent programs\n(static-pie)")
 elseif(TIMECRED_HAVE_STATIC_PIE)
