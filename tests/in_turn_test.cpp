@@ -5,6 +5,7 @@
 // one before's read-ahead ended.
 #include "files.h"
 #include "run_program.h"
+#include "tested_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 namespace {
 
 // What one read of a program asks for at most.
-constexpr std::size_t read_ahead = console::platform::read_ahead;
+constexpr std::size_t read_ahead = tested_platform::read_ahead;
 
 // Each program's replies without their line end, one after another.
 std::vector<std::string> replies_of_each()

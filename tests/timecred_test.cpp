@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: ISC
 #include "run_program.h"
+#include "tested_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Timecred, testing::Values(
 	// The last reply is the only byte of the second read, and the end of
 	// input follows a full buffer of older bytes.
 	dialogue_case{"end_right_after_a_full_buffer",
-	              "59 1 2" + std::string(console::platform::read_ahead - 6, ' ') + "3",
+	              "59 1 2" + std::string(tested_platform::read_ahead - 6, ' ') + "3",
 	              timecred_answer(1, 2, 3, 3661)}
 ), [](const testing::TestParamInfo<dialogue_case> &info) { return std::string(info.param.name); });
 // clang-format on

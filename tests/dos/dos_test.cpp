@@ -4,13 +4,14 @@
 // output on the console, every cell of the screen, 25 rows high or 50, is
 // blank in the colours that stood under the cursor, without blinking, but
 // for the dialogue, from the second row on, and the cursor stands after it;
-// with the output in
-// a file, the screen is left as it was; and a write to a disk that is full
-// is reported, on the console where the cursor stood, with exit status 1.
+// with the output in a file, the screen is left as it was; and a write to a
+// disk that is full is reported, on the console where the cursor stood,
+// with exit status 1.  And DOS's platform at its interface.
 #include "crlf.h"
 #include "division_pairs.h"
 #include "dosbox.h"
 #include "run_program.h"
+#include "tested_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -267,7 +268,7 @@ const left_case left_cases[] = {
              "and the rest"},
     {.name = "more_than_one_read_ahead",
      .first_reply_only = false,
-     .left = "\r\n" + std::string(5000, 'x')},
+     .left = "\r\n" + std::string(tested_platform::read_ahead + 1, 'x')},
 };
 
 std::ostream &operator<<(std::ostream &os, const left_case &c)
@@ -405,6 +406,45 @@ TEST(DosRunTime, AnswersAsACLibraryWould)
 		            hex(static_cast<std::uint64_t>(sn % sd)) + "\r\n";
 	}
 	EXPECT_EQ(r.out, expected);
+}
+
+// A .COM program's one segment of 64 KiB holds what it reads ahead and
+// what it keeps of its output: the tables' rows at those edges stand where
+// these are.
+TEST(DosPlatform, ReadsAndKeepsWhatOneSegmentAffords)
+{
+	EXPECT_EQ(tested_platform::read_ahead, 4096U);
+	EXPECT_EQ(tested_platform::output_room, 1024U);
+}
+
+// DOS's platform at its interface, as the programs call it
+// (tests/dos/platform_check.cpp): a Ctrl-Z ends a read wherever it stands
+// and the file is left at it, other control bytes are bytes; a line end is
+// written as CR LF and nothing else gains a CR; the console is blanked
+// with the cursor home, and a file is not.
+TEST(DosPlatform, KeepsItsPromisesAtItsInterface)
+{
+	const dos_result r = run_in_dosbox(DOS_PLATFORM_CHECK, {.output = dos_output::console});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.status, 0);
+	const std::string whole = std::to_string(tested_platform::read_ahead);
+	const std::string short_of_whole = std::to_string(tested_platform::read_ahead - 1);
+	EXPECT_EQ(r.out, with_crlf("read ctrl_z_first: 0 at 0 same\n"
+	                           "read ctrl_z_in_the_middle: 2 0 at 2 same\n"
+	                           "read ctrl_z_last_of_a_read: 4 0 at 4 same\n"
+	                           "read ctrl_z_last_of_a_whole_read: " +
+	                           short_of_whole + " 0 at " + short_of_whole +
+	                           " same\n"
+	                           "read ctrl_z_first_of_the_next_read: " +
+	                           whole + " 0 at " + whole +
+	                           " same\n"
+	                           "read other_control_bytes: 8 0 at 8 same\n"
+	                           "write line_ends: 4 610d0a620d0a\n"
+	                           "write tab_bel_nul: 4 0907007a\n"
+	                           "write bytes_from_80h: 4 80a0feff\n"
+	                           "clear console: row 0 column 0\n"
+	                           "clear file: row 5 column 9\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, OnDos, testing::ValuesIn(programs),

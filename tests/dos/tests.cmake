@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: ISC
 # DOS: the programs are tested from this machine.  The dos build makes them
-# and two DOS programs of the tests: cells.cpp, that fills the screen and
-# reads it back, and runtime_check.cpp, that writes what the run-time says.
+# and the DOS programs of the tests: cells.cpp, that fills the screen and
+# reads it back, runtime_check.cpp, that writes what the run-time says,
+# platform_check.cpp, that calls the platform, and starter.cpp, that starts
+# a program as a parent may.
 # An inner build with this machine's compiler, TIMECRED_DOS_PROGRAMS naming
 # the programs' folder, makes the programs' own tables and dos_test, which
 # run each case in DOSBox (run_program.cpp).
@@ -17,6 +19,10 @@ if(NOT TIMECRED_DOS_PROGRAMS)
   target_link_libraries(rtcheck PRIVATE program_flags)
   target_include_directories(rtcheck PRIVATE ${PROJECT_SOURCE_DIR})
   link_as_a_program(rtcheck)
+  # And one that calls the platform at its interface, as the programs do.
+  add_executable(platchk dos/platform_check.cpp)
+  target_link_libraries(platchk PRIVATE console_platform program_flags)
+  link_as_a_program(platchk)
   # And one that starts a program with the handles and flags it inherits set
   # as a case asks.
   add_executable(starter dos/starter.cpp)
@@ -31,13 +37,14 @@ if(NOT TIMECRED_DOS_PROGRAMS)
                       CMAKE_ARGS -DTIMECRED_DOS_PROGRAMS=${PROJECT_BINARY_DIR}/bin
                                  -DTIMECRED_DOS_CELLS=$<TARGET_FILE:cells>
                                  -DTIMECRED_DOS_RUNTIME_CHECK=$<TARGET_FILE:rtcheck>
-                                 -DTIMECRED_DOS_STARTER=$<TARGET_FILE:starter> -DCMAKE_BUILD_TYPE=Release
+                                 -DTIMECRED_DOS_STARTER=$<TARGET_FILE:starter>
+                                 -DTIMECRED_DOS_PLATFORM_CHECK=$<TARGET_FILE:platchk> -DCMAKE_BUILD_TYPE=Release
                                  -DTIMECRED_WERROR=${TIMECRED_WERROR} -DTIMECRED_REQUIRE_GTEST=${TIMECRED_REQUIRE_GTEST}
                                  -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS} -DTIMECRED_TEST_PCH=${TIMECRED_TEST_PCH}
                       BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests dos_test readme_test
                       INSTALL_COMMAND ""
                       BUILD_ALWAYS ON
-                      DEPENDS ${programs} cells rtcheck starter)
+                      DEPENDS ${programs} cells rtcheck starter platchk)
   foreach(test IN LISTS dialogue_tests ITEMS dos_test readme_test)
     add_test(NAME ${test}_under_dosbox COMMAND ${host}/tests/${test})
     set_tests_properties(${test}_under_dosbox PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
@@ -59,7 +66,8 @@ endmacro()
 macro(platform_tests)
   target_compile_definitions(dos_test PRIVATE DOS_CELLS="${TIMECRED_DOS_CELLS}"
                                                DOS_RUNTIME_CHECK="${TIMECRED_DOS_RUNTIME_CHECK}"
-                                               DOS_STARTER="${TIMECRED_DOS_STARTER}")
+                                               DOS_STARTER="${TIMECRED_DOS_STARTER}"
+                                               DOS_PLATFORM_CHECK="${TIMECRED_DOS_PLATFORM_CHECK}")
   target_compile_definitions(readme_test PRIVATE DOS_CELLS="${TIMECRED_DOS_CELLS}"
                                                   SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 endmacro()
