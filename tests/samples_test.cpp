@@ -6,8 +6,8 @@
 // A command that is a program's name alone was typed at a terminal: its
 // replies are what the sample shows after each question ("? "), and the
 // terminal's echo of each, with its line end, stands right there.  Any other
-// command runs in sh, in a folder of its own for the session, with the
-// programs first on the PATH.  A manual page's example without a command is
+// command runs in sh, in a folder of its own for the session, each program's
+// name running the build's own program.  A manual page's example without a command is
 // a piece of what its sessions showed; its list of questions is the
 // program's own, in order; and a copy of a page's first screen in the docs is
 // what man shows of it at 80 columns.
@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -166,14 +165,24 @@ class session_folder {
 	std::string path_;
 };
 
+std::string single_quoted(const std::string &text)
+{
+	return "'" + replace_all(text, "'", "'\\''") + "'";
+}
+
+// Each program's name is a function that runs the build's own program by
+// its path: a program of that name on the PATH is never run, and where the
+// build's is missing, the command fails.
 std::string shell_output(const std::string &command, const session_folder &folder)
 {
-	const char *path = std::getenv("PATH");
-	std::string search = "PATH=" BIN_DIR ":";
-	search.append(path != nullptr ? path : "/usr/bin:/bin");
-	std::string script = "cd '";
-	script.append(folder.path()).append("' && ").append(command);
-	return run_program("/bin/sh", {.args = {"-c", script}, .environment = {search}}).out;
+	std::string script;
+	for (const program &prog : programs)
+		script.append(prog.name)
+		    .append("() { ")
+		    .append(single_quoted(prog.path))
+		    .append(" \"$@\"; }; ");
+	script.append("cd ").append(single_quoted(folder.path())).append(" && ").append(command);
+	return run_program("/bin/sh", {.args = {"-c", script}}).out;
 }
 
 // Checks a session, command by command, and adds what each showed to `shown`.

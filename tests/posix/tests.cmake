@@ -59,7 +59,6 @@ macro(platform_tests)
   endif()
 
   if(TARGET samples_test)
-    target_compile_definitions(samples_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-                                                    BIN_DIR="${PROJECT_BINARY_DIR}/bin")
+    target_compile_definitions(samples_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   endif()
 endmacro()
