@@ -28,20 +28,31 @@ for tool in tmux $wine; do
 	command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found: skipped"; exit 77; }
 done
 
-# Each start gets a server of its own: a new session on the socket of a
-# server that is still shutting down can fail.
-runs=0
-sock=terminal-test-$$-$runs
-term() { tmux -L "$sock" -f /dev/null "$@"; }
+# A program that is not there fails the test now, not after a wait for a
+# screen that never comes.
+for program in "$@"; do
+	[ -f "$program" ] || { echo "FAIL: $program is not built"; exit 1; }
+done
+
+# Each start gets a server of its own, its socket in the test's own folder,
+# which goes with the test: a new session on the socket of a server that is
+# still shutting down can fail.  The commands run in /bin/sh, whatever the
+# caller's SHELL or login shell (nologin, for a builder with none).
 dir=$(mktemp -d)
+runs=0
+sock=$dir/tmux-$runs
+printf 'set -g default-shell /bin/sh\n' >"$dir/tmux.conf"
+term() { tmux -S "$sock" -f "$dir/tmux.conf" "$@"; }
 trap 'term kill-server 2>/dev/null; rm -rf "$dir"' EXIT
 # Whatever ends this test, a kill at its time limit among them, its tmux
-# servers and the programs in them end with it: a watcher of its own, which
-# nothing that kills the test reaches, stops them once the test is gone.
+# servers and the programs in them end with it, and its folder goes: a
+# watcher of its own, which nothing that kills the test reaches, does that
+# once the test is gone.
 (setsid sh -c 'while kill -0 "$1" 2>/dev/null; do sleep 1; done
-	for s in "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/terminal-test-$1-"*; do
-		[ -S "$s" ] && tmux -L "${s##*/}" kill-server
-	done' watcher "$$" </dev/null >/dev/null 2>&1 &)
+	for s in "$2"/tmux-*; do
+		[ -S "$s" ] && tmux -S "$s" kill-server
+	done
+	rm -rf "$2"' watcher "$$" "$dir" </dev/null >/dev/null 2>&1 &)
 failures=0
 
 screen() { term capture-pane -p -t t 2>/dev/null; }
@@ -52,6 +63,13 @@ fail() {
 	screen | cat -A
 	failures=$((failures + 1))
 }
+# Whether the terminal's session still runs: its command ends in a long
+# sleep, so a session that is gone never started its command (its shell
+# refused it) and no wait for its screen can end well.
+gone() {
+	term has-session -t t 2>/dev/null && return 1
+	fail "the terminal's session ended: its command did not run"
+}
 # Waits up to 60 s for the screen to show a line matching the pattern: room
 # for an emulator or Wine on a machine whose cores are all busy.
 wait_for() {
@@ -59,6 +77,7 @@ wait_for() {
 	while ! screen | grep -qE "$1"; do
 		i=$((i + 1))
 		[ "$i" -le 1200 ] || { fail "timed out waiting for: $1"; return 1; }
+		! gone || return 1
 		sleep 0.05
 	done
 }
@@ -70,7 +89,7 @@ windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
 start() { # PROGRAM [NAME=VALUE]
 	term kill-server 2>/dev/null
 	runs=$((runs + 1))
-	sock=terminal-test-$$-$runs
+	sock=$dir/tmux-$runs
 	rm -f "$dir/status"
 	if [ -n "$wine" ]; then
 		# The old text goes through Wine's console too: the console can
@@ -146,6 +165,7 @@ wait_for_questions() { # COUNT
 	while [ "$(questions_shown)" -lt "$1" ]; do
 		i=$((i + 1))
 		[ "$i" -le 1200 ] || { fail "timed out waiting for question $1"; return 1; }
+		! gone || return 1
 		sleep 0.05
 	done
 }
