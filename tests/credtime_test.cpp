@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Credtime, testing::Values(
 
 TEST(Credtime, IgnoresArguments)
 {
-	const run_result r = run_program(credtime_program.path,
-	                                 {.in = stdin_is::bytes{"313 5"}, .args = {"-h", "x"}});
+	const run_result r =
+	    run_program(credtime_program.path, {.input = "313 5", .args = {"-h", "x"}});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, as_written(credtime_answer(313, 5, 1, 2, 3)));

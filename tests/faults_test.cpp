@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: ISC
 // Standard input or output that fails is reported, never taken for success.
+#include "posix/run_setup.h"
 #include "programs.h"
-#include "run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +17,10 @@ namespace {
 
 struct failing_run {
 	const char *name;
-	run_setup setup;  // input bytes, if any, are the program's replies
-	bool prompts;     // the first prompt is out before the failing read
-	const char *what; // "read" or "write"
-	int error;        // the errno whose words the report gives
+	posix_setup setup; // input bytes, if any, are the program's replies
+	bool prompts;      // the first prompt is out before the failing read
+	const char *what;  // "read" or "write"
+	int error;         // the errno whose words the report gives
 };
 
 // A program that retried an error would spin: every run here has a limit on
@@ -58,12 +58,12 @@ TEST_P(Faults, AreReportedWithStatusOne)
 {
 	const program &prog = std::get<0>(GetParam());
 	const failing_run &f = std::get<1>(GetParam());
-	run_setup setup = f.setup;
+	posix_setup setup = f.setup;
 	setup.cpu_limit_s = spin_limit_s;
 	const bool own_input = std::holds_alternative<stdin_is::bytes>(setup.in);
 	if (own_input)
 		setup.in = stdin_is::bytes{prog.replies};
-	const run_result r = run_program(prog.path, setup);
+	const posix_result r = run_posix(prog.path, setup);
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, f.prompts ? prog.first_prompt : "");
@@ -82,10 +82,10 @@ class LastWrite : public testing::TestWithParam<program> {};
 TEST_P(LastWrite, FailingIsReportedWithStatusOne)
 {
 	const program &prog = GetParam();
-	const run_result r =
-	    run_program(prog.path, {.in = stdin_is::bytes{prog.replies},
-	                            .out = stdout_is::captured{.size_limit = prog.questions.size()},
-	                            .cpu_limit_s = spin_limit_s});
+	const posix_result r =
+	    run_posix(prog.path, {.in = stdin_is::bytes{prog.replies},
+	                          .out = stdout_is::captured{.size_limit = prog.questions.size()},
+	                          .cpu_limit_s = spin_limit_s});
 	EXPECT_EQ(r.out, prog.questions);
 	EXPECT_EQ(r.err, std::string(prog.name) + ": write error: " + reason(EFBIG) + "\n");
 	EXPECT_EQ(r.status, 1);
@@ -131,7 +131,7 @@ TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
 {
 	const program &prog = std::get<0>(GetParam());
 	const screens &s = std::get<1>(GetParam());
-	const run_result r = run_program(prog.path, {.in = stdin_is::file{"/"},
+	const posix_result r = run_posix(prog.path, {.in = stdin_is::file{"/"},
 	                                             .out = s.out,
 	                                             .err = s.err,
 	                                             .cpu_limit_s = spin_limit_s,
@@ -201,7 +201,7 @@ TEST_P(ClosedBehindItsBack, IsReportedAsNotOpen)
 	std::ofstream(taker) << prog.replies;
 	if (c.number_taken)
 		environment.push_back(std::string("CLOSING_READ_REOPEN=") + taker);
-	const run_result r = run_program(prog.path, {.in = stdin_is::bytes{prog.replies},
+	const posix_result r = run_posix(prog.path, {.in = stdin_is::bytes{prog.replies},
 	                                             .cpu_limit_s = spin_limit_s,
 	                                             .environment = environment});
 	unlink(taker);
@@ -224,7 +224,7 @@ TEST_P(WaitForInput, ThatFailsIsReported)
 	const program &prog = GetParam();
 	std::vector<std::string> environment = with_closing_read();
 	environment.emplace_back("CLOSING_READ_POLL_FAILS=1");
-	const run_result r = run_program(prog.path, {.in = stdin_is::bytes{prog.replies},
+	const posix_result r = run_posix(prog.path, {.in = stdin_is::bytes{prog.replies},
 	                                             .cpu_limit_s = spin_limit_s,
 	                                             .environment = environment});
 	EXPECT_EQ(r.out, prog.first_prompt);

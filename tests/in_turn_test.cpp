@@ -5,6 +5,7 @@
 // one before's read-ahead ended.
 #include "files.h"
 #include "run_program.h"
+#include "shared_input.h"
 #include "tested_platform.h"
 
 #include <gtest/gtest.h>
@@ -56,12 +57,12 @@ TEST_P(InTurn, EachProgramGetsItsOwnReplies)
 	const std::vector<std::string> each = replies_of_each();
 	const int file = input_file(c.replies(each));
 	for (const program &prog : programs) {
-		const run_result r = run_program(prog.path, {.in = stdin_is::shared{file}});
+		const run_result r = run_sharing(prog.path, file);
 		EXPECT_EQ(r.out, as_written(prog.whole)) << prog.name;
 		EXPECT_EQ(r.err, "") << prog.name;
 		EXPECT_EQ(r.status, 0) << prog.name;
 		if (&prog == &programs[0]) {
-			EXPECT_EQ(r.consumed, c.left_at(each));
+			EXPECT_EQ(offset_of(file), static_cast<long long>(c.left_at(each)));
 		}
 	}
 	close_file(file);

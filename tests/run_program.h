@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: ISC
 //
-// Runs a built program as a user would, with standard input and output
-// wired as a case asks, and hands back what it wrote and how it ended.
+// What every platform's runner does (tests/PLATFORM/run_program.cpp): runs
+// a built program as a user would, its standard input a file that holds the
+// bytes given, with the arguments given, and hands back what it wrote and
+// how it ended.  What only some platforms can set up is declared apart and
+// used only by the tests that run there: sharing an open file with the
+// program, on POSIX and Windows (shared_input.h); pipes, terminals, closed
+// and broken descriptors, limits and the environment, on POSIX
+// (posix/run_setup.h); the console, a full disk and a parent's handles, on
+// DOS (dos/dosbox.h).
 #ifndef RUN_PROGRAM_H
 #define RUN_PROGRAM_H
 
@@ -10,124 +17,33 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <variant>
 #include <vector>
 
-// Bytes for a pipe into the program, written `repeat` times, with a pause
-// after each time.
-struct feed_piece {
-	std::string bytes;
-	std::size_t repeat = 1;
-	int pause_ms = 0;
-};
-
-// What the program's standard input is: one of these.
-namespace stdin_is {
-struct bytes { // a file holding them, read from its start
-	std::string text;
-};
-struct file { // the file at this path
-	const char *path;
-};
-struct closed {}; // no standard input at all
-struct pipe {     // a pipe, fed from another process
-	std::vector<feed_piece> feed;
-	bool nonblocking = false; // set not to wait
-};
-struct terminal { // a pseudo-terminal, the feed typed into it
-	std::vector<feed_piece> feed;
-	bool nonblocking = false;
-};
-struct shared { // this open descriptor, shared with the test
-	int fd;
-};
-// A non-blocking pipe that another reader also reads: each time the program
-// waits for it, a blank arrives and the other reader takes it before the
-// program's read, `blanks_stolen` times; then the program gets the text.
-// Needs ptrace: without it the case is skipped.
-struct emptied_pipe {
-	std::string text;
-	int blanks_stolen;
-};
-struct error_queue {};   // a socket with only an error queued: it polls as
-                         // failed, and its reads would block
-struct reaped_status {}; // /proc/PID/status of a process since reaped
-} // namespace stdin_is
-using standard_input =
-    std::variant<stdin_is::bytes, stdin_is::file, stdin_is::closed, stdin_is::pipe,
-                 stdin_is::terminal, stdin_is::shared, stdin_is::emptied_pipe,
-                 stdin_is::error_queue, stdin_is::reaped_status>;
-
-// Where the program's standard output goes: one of these.
-namespace stdout_is {
-struct captured {                   // a file, whose bytes the result holds
-	std::size_t size_limit = 0; // if set: it may grow to this size and no further
-};
-struct file { // the file at this path, opened for writing
-	const char *path;
-};
-struct closed {};      // no standard output at all
-struct broken_pipe {}; // a pipe that nobody reads
-struct terminal {};    // a pseudo-terminal, captured as the bytes written
-// A non-blocking pipe, full at the start and read only after this many
-// milliseconds, or then closed unread.
-struct full_pipe {
-	int read_after_ms;
-	bool closed_unread = false;
-};
-struct sealed {}; // a memory file sealed against writing
-} // namespace stdout_is
-using standard_output =
-    std::variant<stdout_is::captured, stdout_is::file, stdout_is::closed, stdout_is::broken_pipe,
-                 stdout_is::terminal, stdout_is::full_pipe, stdout_is::sealed>;
-
-// Where standard error goes: a file of its own (captured), the same as
-// standard output, or a pseudo-terminal of its own (captured as bytes), made
-// after standard output's or before it (so that its number is the lower).
-enum class standard_error { file, same_as_output, terminal, terminal_made_first };
-
 struct run_setup {
-	standard_input in = stdin_is::bytes{};
-	standard_output out = stdout_is::captured{};
-	standard_error err = standard_error::file;
-	bool sigpipe_ignored = false;           // started with SIGPIPE ignored, as some parents do
-	int cpu_limit_s = 0;                    // if set: killed after this much processor time
-	std::vector<std::string> args{};        // arguments after the program's name
-	std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" unsets
+	std::string input{};             // the bytes of standard input's file
+	std::vector<std::string> args{}; // arguments after the program's name
 };
-
-// The input of a case that gives the program bytes, or an empty one.
-inline const std::string &input_bytes(const run_setup &setup)
-{
-	static const std::string none;
-	const auto *bytes = std::get_if<stdin_is::bytes>(&setup.in);
-	return bytes != nullptr ? bytes->text : none;
-}
 
 struct run_result {
 	std::string out;
-	std::string err;
+	// Standard error, where the platform can keep it apart: DOS's batch
+	// files cannot, and there it shows on the console alone.
+	std::optional<std::string> err;
 	int status;            // the exit status, or 128 + the signal that ended it
-	std::size_t consumed;  // how far the program read into the input bytes' file
-	long cpu_ms;           // the processor time that the program used, user and system
 	std::string skipped{}; // why the case cannot be run here, if it cannot
 };
 
 run_result run_program(const char *program, const run_setup &setup);
-
-// A file holding the bytes, open for reading at its start, for cases that
-// run programs on one input in turn; the caller closes it.
-int input_file(const std::string &bytes);
 
 // The words for an error number that the programs under test say, from the
 // C library they were linked with.
 std::string reason(int error);
 
 // Text as the platform's text streams write it: unchanged here, with CR LF
-// line ends on Windows.
+// line ends on Windows and DOS.
 std::string as_written(const std::string &text);
 
 // One row of a program's table: standard input in, standard output and exit
@@ -146,11 +62,13 @@ inline std::ostream &operator<<(std::ostream &os, const dialogue_case &c)
 
 inline void expect_dialogue(const char *program, const dialogue_case &c)
 {
-	const run_result r = run_program(program, {.in = stdin_is::bytes{c.input}});
+	const run_result r = run_program(program, {.input = c.input});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, as_written(c.output));
-	EXPECT_EQ(r.err, "");
+	if (r.err.has_value()) {
+		EXPECT_EQ(*r.err, "");
+	}
 	EXPECT_EQ(r.status, c.status);
 }
 

@@ -11,7 +11,7 @@
 // a piece of what its sessions showed; its list of questions is the
 // program's own, in order; and a copy of a page's first screen in the docs is
 // what man shows of it at 80 columns.
-#include "run_program.h"
+#include "posix/run_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +113,7 @@ std::string typed_at_a_terminal(const program &prog, const std::vector<std::stri
 	std::string input;
 	for (const std::string &reply : replies)
 		input += reply + "\n";
-	std::string shown = run_program(prog.path, {.in = stdin_is::bytes{input}}).out;
+	std::string shown = run_program(prog.path, {.input = input}).out;
 	std::size_t at = 0;
 	for (const std::string &reply : replies) {
 		at = shown.find("? ", at);
@@ -287,9 +287,9 @@ TEST(Samples, TheReadmesFirstScreenOfAPageIsWhatManShows)
 		for (const char c : name)
 			page += static_cast<char>(c - 'A' + 'a');
 		const std::string rendered =
-		    run_program("/bin/sh", {.args = {"-c", "man -l " SOURCE_DIR + page + ".1"},
-		                            .environment = {"MANWIDTH=80", "MAN_KEEP_FORMATTING",
-		                                            "LC_ALL=C.UTF-8"}})
+		    run_posix("/bin/sh", {.args = {"-c", "man -l " SOURCE_DIR + page + ".1"},
+		                          .environment = {"MANWIDTH=80", "MAN_KEEP_FORMATTING",
+		                                          "LC_ALL=C.UTF-8"}})
 		        .out;
 		EXPECT_EQ(rendered.substr(0, s.text.size()), s.text) << s.where;
 		++screens;
@@ -329,9 +329,7 @@ TEST(Samples, EveryExampleOfTheDownloadsReadingRulesIsWhatTheProgramsDo)
 	for (const rule_example &e : examples) {
 		EXPECT_NE(rules.find(e.quote), std::string::npos)
 		    << "the reading rules no longer say: " << e.quote;
-		EXPECT_EQ(run_program(e.prog.path, {.in = stdin_is::bytes{e.replies}}).out,
-		          e.output)
-		    << e.quote;
+		EXPECT_EQ(run_program(e.prog.path, {.input = e.replies}).out, e.output) << e.quote;
 	}
 }
 

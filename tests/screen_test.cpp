@@ -4,8 +4,8 @@
 // (pseudo-)terminal, TERM as each case sets it.  A terminal that can take it
 // gets exactly ESC [ H ESC [ 2 J and then the first prompt; one that cannot,
 // and every file and pipe, gets the dialogue text alone.
+#include "posix/run_setup.h"
 #include "programs.h"
-#include "run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST_P(Screen, IsBlankedOnlyWhereItCanBe)
 {
 	const program &prog = std::get<0>(GetParam());
 	const terminal_case &t = std::get<1>(GetParam());
-	const run_result r = run_program(prog.path, {.in = stdin_is::bytes{prog.replies},
+	const posix_result r = run_posix(prog.path, {.in = stdin_is::bytes{prog.replies},
 	                                             .out = stdout_is::terminal{},
 	                                             .environment = {t.term}});
 	if (!r.skipped.empty())
@@ -60,8 +60,8 @@ TEST_P(Screen, FilesAreNeverBlanked)
 {
 	const program &prog = std::get<0>(GetParam());
 	const terminal_case &t = std::get<1>(GetParam());
-	const run_result r =
-	    run_program(prog.path, {.in = stdin_is::bytes{prog.replies}, .environment = {t.term}});
+	const posix_result r =
+	    run_posix(prog.path, {.in = stdin_is::bytes{prog.replies}, .environment = {t.term}});
 	EXPECT_EQ(r.out, prog.whole);
 	EXPECT_EQ(r.status, 0);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: ISC
 // Huge, slow and broken streams: the programs answer exactly as with a
 // short reply typed at once, or fail as Unix tools do.
-#include "run_program.h"
+#include "posix/run_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ std::vector<feed_piece> slowly(const std::string &text)
 struct stream_case {
 	const char *name;
 	const char *program;
-	run_setup setup;
+	posix_setup setup;
 	std::string output;
 	int status;
 };
@@ -40,7 +40,7 @@ std::ostream &operator<<(std::ostream &os, const stream_case &c)
 
 // What the case ran to: its output and status, and nothing on standard
 // error.
-void expect_answer(const stream_case &c, const run_result &r)
+void expect_answer(const stream_case &c, const posix_result &r)
 {
 	EXPECT_EQ(r.out, c.output);
 	EXPECT_EQ(r.err, "");
@@ -52,7 +52,7 @@ class Streams : public testing::TestWithParam<stream_case> {};
 TEST_P(Streams, AnswerAsWithAShortReply)
 {
 	const stream_case &c = GetParam();
-	expect_answer(c, run_program(c.program, c.setup));
+	expect_answer(c, run_posix(c.program, c.setup));
 }
 
 // clang-format off
@@ -94,7 +94,7 @@ class Waits : public testing::TestWithParam<stream_case> {};
 TEST_P(Waits, AsForAnyStreamWithoutSpinning)
 {
 	const stream_case &c = GetParam();
-	const run_result r = run_program(c.program, c.setup);
+	const posix_result r = run_posix(c.program, c.setup);
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	expect_answer(c, r);

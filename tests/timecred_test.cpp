@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Timecred, testing::Values(
 
 TEST(Timecred, IgnoresArguments)
 {
-	const run_result r = run_program(timecred_program.path,
-	                                 {.in = stdin_is::bytes{"5 1 2 3\n"}, .args = {"--help"}});
+	const run_result r =
+	    run_program(timecred_program.path, {.input = "5 1 2 3\n", .args = {"--help"}});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, as_written(timecred_answer(1, 2, 3, 313)));

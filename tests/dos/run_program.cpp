@@ -219,15 +219,8 @@ dos_session_result run_session_in_dosbox(const dos_session &session)
 
 run_result run_program(const char *program, const run_setup &setup)
 {
-	const dos_result r =
-	    run_in_dosbox(program, {.input = input_bytes(setup), .args = setup.args});
-	return {r.out, "", r.status, 0, 0, r.skipped};
-}
-
-int input_file(const std::string & /*bytes*/)
-{
-	ADD_FAILURE() << "no descriptor can be shared with a program in DOSBox";
-	return -1;
+	const dos_result r = run_in_dosbox(program, {.input = setup.input, .args = setup.args});
+	return {r.out, std::nullopt, r.status, r.skipped};
 }
 
 // The words for DOS's error codes, as the DOS programs say them.

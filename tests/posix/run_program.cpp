@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: ISC
-#include "run_program.h"
+#include "posix/run_setup.h"
+#include "shared_input.h"
 
 #include <cerrno>
 #include <csignal>
@@ -22,6 +23,7 @@
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -289,7 +291,7 @@ error_ends opened_error(standard_error err, bool files_limited)
 
 // The command line: the emulator that runs this build's programs, if any,
 // then the program and its arguments.
-std::vector<std::string> command_line(const char *program, const run_setup &setup)
+std::vector<std::string> command_line(const char *program, const posix_setup &setup)
 {
 	std::vector<std::string> words;
 	std::istringstream emulator(TIMECRED_EMULATOR);
@@ -312,7 +314,7 @@ void set_environment(const std::vector<std::string> &changes)
 }
 
 // In the child: everything as the case asks, then the program.
-[[noreturn]] void start(const std::vector<std::string> &words, const run_setup &setup,
+[[noreturn]] void start(const std::vector<std::string> &words, const posix_setup &setup,
                         const input_ends &in, const output_ends &out, const error_ends &err)
 {
 	// As from a shell: a write to a pipe that nobody reads kills; unless
@@ -457,7 +459,7 @@ std::size_t offset_in(int fd)
 
 } // namespace
 
-run_result run_program(const char *program, const run_setup &setup)
+posix_result run_posix(const char *program, const posix_setup &setup)
 {
 	const std::vector<std::string> words = command_line(program, setup);
 	const input_ends in = std::visit([](const auto &kind) { return opened(kind); }, setup.in);
@@ -490,7 +492,7 @@ run_result run_program(const char *program, const run_setup &setup)
 	const pid_t pid = fork();
 	if (pid == 0)
 		start(words, setup, in, out, err);
-	run_result result;
+	posix_result result;
 	int status = 0;
 	bool reaped = false; // its status is collected already
 	if (emptied != nullptr) {
@@ -571,6 +573,19 @@ run_result run_program(const char *program, const run_setup &setup)
 std::string as_written(const std::string &text)
 {
 	return text;
+}
+
+run_result run_program(const char *program, const run_setup &setup)
+{
+	posix_result r =
+	    run_posix(program, {.in = stdin_is::bytes{setup.input}, .args = setup.args});
+	return {std::move(r.out), std::move(r.err), r.status, std::move(r.skipped)};
+}
+
+run_result run_sharing(const char *program, int fd)
+{
+	posix_result r = run_posix(program, {.in = stdin_is::shared{fd}});
+	return {std::move(r.out), std::move(r.err), r.status, std::move(r.skipped)};
 }
 
 int input_file(const std::string &bytes)

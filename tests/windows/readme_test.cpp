@@ -125,10 +125,10 @@ run_result run_in(shell in, const std::string &commands, const std::string &type
 			batch += c == '\n' ? std::string("\r\n") : std::string(1, c);
 		EXPECT_TRUE(write_file("run.bat", batch));
 		return run_program(comspec != nullptr ? comspec : "C:\\windows\\system32\\cmd.exe",
-		                   {.in = stdin_is::bytes{typed}, .args = {"/c", "run.bat"}});
+		                   {.input = typed, .args = {"/c", "run.bat"}});
 	}
 	EXPECT_TRUE(write_file("run.ps1", commands));
-	return run_program("powershell.exe", {.in = stdin_is::bytes{typed},
+	return run_program("powershell.exe", {.input = typed,
 	                                      .args = {"-NoProfile", "-ExecutionPolicy", "Bypass",
 	                                               "-File", "run.ps1"}});
 }
@@ -145,7 +145,7 @@ void expect_row(const readme_row &row)
 	const download_folder folder;
 	const run_result r = run_in(row.in, row.commands, row.typed);
 	// What the shell said, and what the folder held, if a command was not run.
-	std::string seen = "standard error:\n" + r.err + "the folder:\n";
+	std::string seen = "standard error:\n" + r.err.value_or("") + "the folder:\n";
 	for (const auto &entry : std::filesystem::directory_iterator("."))
 		seen += entry.path().filename().string() + "\n";
 	EXPECT_EQ(r.out, row.console) << row.commands << seen;

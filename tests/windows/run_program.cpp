@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: ISC
 #include "run_program.h"
 #include "crlf.h"
+#include "shared_input.h"
 
 #include <cstring>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -47,28 +49,16 @@ std::string quoted(const std::string &arg)
 	return "\"" + arg + "\"";
 }
 
-} // namespace
-
-// Started afresh, as from a command prompt, with its standard handles on
-// temporary files: the program's C library opens them in text mode.
-run_result run_program(const char *program, const run_setup &setup)
+// Started afresh, as from a command prompt, with standard input `in`,
+// standard output and error on temporary files: the program's C library
+// opens them in text mode.
+run_result run_on(const char *program, int in, const std::vector<std::string> &args)
 {
-	const auto *shared = std::get_if<stdin_is::shared>(&setup.in);
-	const auto *captured = std::get_if<stdout_is::captured>(&setup.out);
-	if ((shared == nullptr && !std::holds_alternative<stdin_is::bytes>(setup.in)) ||
-	    captured == nullptr || captured->size_limit != 0 || setup.err != standard_error::file ||
-	    setup.sigpipe_ignored || setup.cpu_limit_s != 0 || !setup.environment.empty()) {
-		ADD_FAILURE()
-		    << "the Windows runner takes only input bytes, a shared input and arguments";
-		return {"", "", -1, 0, 0};
-	}
-	// Standard input is the caller's file, shared, or one of the input bytes.
-	const int in = shared != nullptr ? shared->fd : input_file(input_bytes(setup));
 	const int out = scratch_file();
 	const int err = scratch_file();
 
 	std::string command = quoted(program);
-	for (const std::string &arg : setup.args)
+	for (const std::string &arg : args)
 		command += " " + quoted(arg);
 
 	STARTUPINFOA startup{};
@@ -86,10 +76,22 @@ run_result run_program(const char *program, const run_setup &setup)
 		CloseHandle(process.hProcess);
 		CloseHandle(process.hThread);
 	}
-	const auto consumed = static_cast<std::size_t>(_lseek(in, 0, SEEK_CUR));
-	if (shared == nullptr)
-		_close(in);
-	return {slurp(out), slurp(err), static_cast<int>(status), consumed, 0};
+	return {slurp(out), slurp(err), static_cast<int>(status)};
+}
+
+} // namespace
+
+run_result run_program(const char *program, const run_setup &setup)
+{
+	const int in = input_file(setup.input);
+	run_result r = run_on(program, in, setup.args);
+	_close(in);
+	return r;
+}
+
+run_result run_sharing(const char *program, int fd)
+{
+	return run_on(program, fd, {});
 }
 
 int input_file(const std::string &bytes)
