@@ -30,6 +30,11 @@ if(NOT TIMECRED_DOS_PROGRAMS)
   target_include_directories(starter PRIVATE ${PROJECT_SOURCE_DIR})
   link_as_a_program(starter)
   include(ExternalProject)
+  # The inner build's tests are asked for where this build's were.
+  set(tests_asked "")
+  if(TIMECRED_TESTS_ASKED)
+    set(tests_asked -DBUILD_TESTING=ON)
+  endif()
   set(host ${CMAKE_CURRENT_BINARY_DIR}/host)
   ExternalProject_Add(dos_tests
                       SOURCE_DIR ${PROJECT_SOURCE_DIR}
@@ -39,7 +44,7 @@ if(NOT TIMECRED_DOS_PROGRAMS)
                                  -DTIMECRED_DOS_RUNTIME_CHECK=$<TARGET_FILE:rtcheck>
                                  -DTIMECRED_DOS_STARTER=$<TARGET_FILE:starter>
                                  -DTIMECRED_DOS_PLATFORM_CHECK=$<TARGET_FILE:platchk> -DCMAKE_BUILD_TYPE=Release
-                                 -DTIMECRED_WERROR=${TIMECRED_WERROR} -DTIMECRED_REQUIRE_GTEST=${TIMECRED_REQUIRE_GTEST}
+                                 -DTIMECRED_WERROR=${TIMECRED_WERROR} ${tests_asked}
                                  -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS} -DTIMECRED_TEST_PCH=${TIMECRED_TEST_PCH}
                       BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests dos_test readme_test
                       INSTALL_COMMAND ""
