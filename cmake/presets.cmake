@@ -1,0 +1,64 @@
+# SPDX-License-Identifier: ISC
+# What CMakePresets.json says of the architectures and systems, read once
+# for cmake/ask.cmake and cmake/presets_check.cmake: each cross preset
+# inherits "cross" and is one of Debian's architectures, named as Debian
+# names it; each static preset inherits "static" and makes one static
+# download; a preset for a system of its own names it (TIMECRED_PLATFORM).
+# read_presets(FILE) sets, in the caller's scope:
+#   preset_json     the file's text
+#   cross_presets   the cross presets' names
+#   static_presets  the static presets' names
+#   system_presets  the presets that name a system of their own
+#   architecture_packages  the cross compilers of them all, and musl for the
+#                   static ones of other architectures
+#   foreign_architectures  the architectures that those need through multiarch
+macro(read_presets file)
+  file(READ ${file} preset_json)
+  string(JSON preset_count LENGTH "${preset_json}" configurePresets)
+  math(EXPR preset_last "${preset_count} - 1")
+  set(cross_presets "")
+  set(static_presets "")
+  set(system_presets "")
+  set(architecture_packages "")
+  set(foreign_architectures "")
+  foreach(preset_index RANGE ${preset_last})
+    string(JSON preset_name GET "${preset_json}" configurePresets ${preset_index} name)
+    set(preset_parents "")
+    string(JSON preset_type ERROR_VARIABLE preset_no_parent TYPE "${preset_json}" configurePresets ${preset_index}
+           inherits)
+    if(preset_type STREQUAL "STRING")
+      string(JSON preset_parents GET "${preset_json}" configurePresets ${preset_index} inherits)
+    elseif(preset_type STREQUAL "ARRAY")
+      string(JSON preset_parent_count LENGTH "${preset_json}" configurePresets ${preset_index} inherits)
+      math(EXPR preset_parent_last "${preset_parent_count} - 1")
+      foreach(preset_parent_index RANGE ${preset_parent_last})
+        string(JSON preset_parent GET "${preset_json}" configurePresets ${preset_index} inherits
+               ${preset_parent_index})
+        list(APPEND preset_parents ${preset_parent})
+      endforeach()
+    endif()
+    string(JSON preset_triplet ERROR_VARIABLE preset_no_triplet GET "${preset_json}" configurePresets
+           ${preset_index} cacheVariables TIMECRED_TRIPLET)
+    string(JSON preset_arch ERROR_VARIABLE preset_no_arch GET "${preset_json}" configurePresets ${preset_index}
+           cacheVariables TIMECRED_ARCH)
+    string(JSON preset_platform ERROR_VARIABLE preset_no_platform GET "${preset_json}" configurePresets
+           ${preset_index} cacheVariables TIMECRED_PLATFORM)
+    if(NOT preset_no_platform)
+      list(APPEND system_presets ${preset_name})
+    endif()
+    if("static" IN_LIST preset_parents)
+      list(APPEND static_presets ${preset_name})
+      if(NOT preset_no_triplet)
+        list(APPEND architecture_packages musl-dev:${preset_arch})
+        list(APPEND foreign_architectures ${preset_arch})
+      endif()
+    elseif("cross" IN_LIST preset_parents)
+      list(APPEND cross_presets ${preset_name})
+    endif()
+    if(NOT preset_no_triplet)
+      list(APPEND architecture_packages g++-${preset_triplet})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES architecture_packages)
+  list(REMOVE_DUPLICATES foreign_architectures)
+endmacro()
