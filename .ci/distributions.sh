@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: ISC
 # The compile and link flags of the distributions whose builds CI repeats
-# (.ci/flag_sets, .ci/packagers), as their tools print them.
+# (.ci/flag_sets, .ci/packagers), as their tools print them; sourced after
+# cmake/ask.sh, for the release's version in Debian's folder.
 # shellcheck shell=bash disable=SC2034
 
 # Fedora 41's %{optflags} and %{build_ldflags}, as %cmake passes them.
@@ -13,5 +14,5 @@ arch_ldflags="-Wl,-O1 -Wl,--sort-common -Wl,--as-needed -Wl,-z,relro -Wl,-z,now 
 
 # Debian 12: DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags, with
 # CPPFLAGS added to CXXFLAGS as debhelper does.
-debian_cxxflags="-g -O2 -ffile-prefix-map=/build/timecred-1.0.0=. -fstack-protector-strong -Wformat -Werror=format-security -Wdate-time -D_FORTIFY_SOURCE=2"
+debian_cxxflags="-g -O2 -ffile-prefix-map=/build/timecred-$(ask version)=. -fstack-protector-strong -Wformat -Werror=format-security -Wdate-time -D_FORTIFY_SOURCE=2"
 debian_ldflags="-Wl,-z,relro -Wl,-z,now"

@@ -14,6 +14,8 @@
 #   packages   the cross compilers of all of them, and musl for the static
 #              ones of other architectures
 #   foreign    the architectures that those need through multiarch
+#   hardening  the hardening flags of a Release build for Linux, compile
+#              (fortification among them) and link (cmake/hardening_flags.cmake)
 cmake_minimum_required(VERSION 3.25)
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH source)
 include(${CMAKE_CURRENT_LIST_DIR}/project.cmake)
@@ -40,6 +42,9 @@ elseif(WHAT STREQUAL "downloads")
   endforeach()
   list(JOIN downloads "\n" lines)
   answer("${lines}")
+elseif(WHAT STREQUAL "hardening")
+  include(${CMAKE_CURRENT_LIST_DIR}/hardening_flags.cmake)
+  answer(${hardening_compile_flags} ${hardening_fortify_flag} ${hardening_format_flags} ${hardening_link_flags})
 elseif(WHAT MATCHES "^(cross|static|packages|foreign)$")
   include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
   read_presets(${source}/CMakePresets.json)
@@ -50,5 +55,5 @@ elseif(WHAT MATCHES "^(cross|static|packages|foreign)$")
   answer(${${WHAT}})
 else()
   message(FATAL_ERROR "cmake/ask.cmake: WHAT is one of version, date, programs, downloads, cross, static, packages, "
-                      "foreign")
+                      "foreign, hardening")
 endif()

@@ -2,7 +2,9 @@
 # What the scripts read of the project (cmake/ask.cmake) is what the build
 # was configured with, VERSION and PROGRAMS; and NEWS and the manual pages
 # name that version and NEWS's day (cmake/versions.cmake).
-# usage: cmake -DVERSION=V -DPROGRAMS=LIST -DNEWS=FILE -P cmake/facts_check.cmake
+# And docs/building.md quotes the hardening flags as they stand
+# (cmake/hardening_flags.cmake).
+# usage: cmake -DVERSION=V -DPROGRAMS=LIST -DNEWS=FILE -DBUILDING=docs/building.md -P cmake/facts_check.cmake
 cmake_minimum_required(VERSION 3.25)
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH source)
 foreach(fact version programs)
@@ -17,5 +19,17 @@ endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/versions.cmake)
 cmake_path(GET NEWS PARENT_PATH news_folder)
 check_versions(${news_folder} ${VERSION} "${PROGRAMS}")
+include(${CMAKE_CURRENT_LIST_DIR}/hardening_flags.cmake)
+file(READ ${BUILDING} building)
+string(REGEX REPLACE "[ \n]+" " " building "${building}")
+list(JOIN hardening_compile_flags " " compile)
+list(JOIN hardening_format_flags " " format)
+list(JOIN hardening_link_flags " " link)
+foreach(quote IN ITEMS "`${compile} ${hardening_fortify_flag} ${format}`" "`${link}`")
+  string(FIND "${building}" "${quote}" at)
+  if(at LESS 0)
+    message(FATAL_ERROR "${BUILDING} does not quote the hardening flags as they stand: ${quote}")
+  endif()
+endforeach()
 message(STATUS "The scripts read what the build has, version ${VERSION} and programs ${PROGRAMS}, "
                "and NEWS and the manual pages name that version and NEWS's day")
