@@ -6,6 +6,7 @@
 // CR LF, and a Ctrl-Z in the input ends it.  An error is DOS's own code,
 // which strerror words (dos/runtime.cpp).
 #include "console/platform.h"
+#include "console/dos/bios.h"
 #include "console/dos/int21.h"
 
 #include <cerrno>
@@ -56,20 +57,13 @@ void move_by(int fd, std::int32_t by)
 // (0 on adapters that keep no count: 25 rows), the page shown.
 std::uint16_t bios_word(std::uint16_t offset)
 {
-	std::uint16_t value = 0;
-	asm volatile(
-	    "pushw %%fs\n\tmov %[segment], %%fs\n\tmov %%fs:(%[at]), %[value]\n\tpopw %%fs"
-	    : [value] "=r"(value)
-	    : [segment] "r"(std::uint16_t{0x40}), [at] "r"(static_cast<std::uint32_t>(offset))
-	    : "memory");
-	return value;
+	return bios::far_word(0x40, offset);
 }
 
-// One call of the video BIOS.
+// One call of the video BIOS: AX back.
 std::uint16_t video(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint16_t dx)
 {
-	asm volatile("int $0x10" : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx) : : "cc", "memory");
-	return ax;
+	return bios::video({ax, bx, cx, dx}).ax;
 }
 
 } // namespace

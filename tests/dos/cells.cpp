@@ -9,6 +9,7 @@
 // and row, and then every cell, its character and its colours, to standard
 // output.  The screen's size and the page shown come from the BIOS data
 // area; the cells are read from the text screen's memory at B800h.
+#include "console/dos/bios.h"
 #include "console/dos/int21.h"
 
 #include <cstddef>
@@ -19,19 +20,11 @@ namespace {
 constexpr std::uint8_t old_colours = 0x9e;    // yellow on blue, blinking
 constexpr std::uint8_t cursor_colours = 0x9f; // white on blue, blinking, under the cursor
 
-std::uint16_t far_word(std::uint16_t segment, std::uint16_t offset)
-{
-	std::uint16_t value = 0;
-	asm volatile("pushw %%fs\n\tmov %[segment], %%fs\n\tmov %%fs:(%[at]), %[value]\n\tpopw %%fs"
-	             : [value] "=r"(value)
-	             : [segment] "r"(segment), [at] "r"(static_cast<std::uint32_t>(offset))
-	             : "memory");
-	return value;
-}
+using bios::far_word;
 
 void video(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::uint16_t dx)
 {
-	asm volatile("int $0x10" : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx) : : "cc", "memory");
+	(void)bios::video({ax, bx, cx, dx});
 }
 
 void write_out(const unsigned char *bytes, std::uint16_t len)

@@ -10,6 +10,7 @@
 #include "crlf.h"
 #include "division_pairs.h"
 #include "dosbox.h"
+#include "error_words.h"
 #include "run_program.h"
 #include "tested_platform.h"
 
@@ -17,7 +18,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -377,20 +377,9 @@ TEST(DosRunTime, AnswersAsACLibraryWould)
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.status, 0);
-	const std::map<int, std::string> words = {
-	    {1, "Invalid function"},    {2, "File not found"},
-	    {3, "Path not found"},      {4, "Too many open files"},
-	    {5, "Access denied"},       {6, "Invalid handle"},
-	    {8, "Insufficient memory"}, {12, "Invalid access"},
-	    {15, "Invalid drive"},      {19, "Disk write-protected"},
-	    {21, "Drive not ready"},    {29, "Write fault"},
-	    {30, "Read fault"},         {31, "General failure"},
-	    {32, "Sharing violation"},  {39, "Disk full"}};
 	std::string expected;
-	for (int code = 0; code <= 40; ++code) {
-		const auto found = words.find(code);
-		expected += (found != words.end() ? found->second : "Unknown error") + "\r\n";
-	}
+	for (int code = 0; code <= 40; ++code)
+		expected += dos_error_words(code) + "\r\n";
 	expected += "memcpy copied the bytes\r\n";
 	const auto hex = [](std::uint64_t value) {
 		char text[17];

@@ -10,6 +10,7 @@
 //         stood at row 5, column 9
 // Standard output is the console, for clear_screen; the files of the cases
 // are made and read back here through DOS's own calls.
+#include "console/dos/bios.h"
 #include "console/dos/int21.h"
 #include "console/platform.h"
 
@@ -193,23 +194,12 @@ void check_write(const write_case &c)
 	put("\r\n");
 }
 
-void video(std::uint16_t &ax, std::uint16_t &bx, std::uint16_t &cx, std::uint16_t &dx)
-{
-	asm volatile("int $0x10" : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx) : : "cc", "memory");
-}
-
 // Page 0, as the console shows it.
 void check_clear(const char *name, int fd)
 {
-	std::uint16_t ax = 0x0200;
-	std::uint16_t bx = 0;
-	std::uint16_t cx = 0;
-	std::uint16_t dx = 5 << 8 | 9;
-	video(ax, bx, cx, dx);
+	(void)bios::video({0x0200, 0, 0, 5 << 8 | 9});
 	const char *to_write = platform::clear_screen(fd);
-	ax = 0x0300;
-	bx = 0;
-	video(ax, bx, cx, dx);
+	const std::uint16_t dx = bios::video({0x0300, 0, 0, 0}).dx;
 	put("clear ");
 	put(name);
 	put(": row ");

@@ -8,6 +8,7 @@
 #include "run_program.h"
 #include "crlf.h"
 #include "dosbox.h"
+#include "error_words.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -223,19 +224,10 @@ run_result run_program(const char *program, const run_setup &setup)
 	return {r.out, std::nullopt, r.status, r.skipped};
 }
 
-// The words for DOS's error codes, as the DOS programs say them.
+// The words for DOS's error codes, as the DOS programs are to say them.
 std::string reason(int error)
 {
-	switch (error) {
-	case 5:
-		return "Access denied";
-	case 6:
-		return "Invalid handle";
-	case 39:
-		return "Disk full";
-	default:
-		return "Error " + std::to_string(error);
-	}
+	return dos_error_words(error);
 }
 
 // DOS's line ends are CR LF.
