@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: ISC
 #include "console/console_dialogue.h"
 #include "memory_platform.h"
+#include "table.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 
 namespace {
 
+using table::operator<<;
+
 // Starting value of a field, so that a read that stores nothing shows.
 constexpr std::int32_t untouched = 777;
 
@@ -26,11 +29,6 @@ struct read_case {
 	std::int32_t stored;
 	std::string left; // what the next read sees
 };
-
-std::ostream &operator<<(std::ostream &os, const read_case &c)
-{
-	return os << c.name;
-}
 
 class Reading : public testing::TestWithParam<read_case> {};
 
@@ -97,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, Reading, testing::Values(
 	read_case{"short_saturated", "99999999999", 16, true, -1, "9"},
 	read_case{"short_minus_saturated", "-99999999999", 16, true, 0, "9"},
 	read_case{"short_letter", "q", 16, false, untouched, "q"}
-), [](const testing::TestParamInfo<read_case> &info) { return std::string(info.param.name); });
+), table::by_name{});
 // clang-format on
 
 // Every byte value at every place of a long run of white space: only the
@@ -171,11 +169,6 @@ struct text_case {
 	std::string written;
 };
 
-std::ostream &operator<<(std::ostream &os, const text_case &c)
-{
-	return os << c.name;
-}
-
 class Writing : public testing::TestWithParam<text_case> {};
 
 TEST_P(Writing, FillsPlaceholdersInOrder)
@@ -203,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Writing, testing::Values(
 	text_case{"ending_in_percent_l", std::string("%d %l\0d %d", 10), {7, 8}, "7 %l"},
 	text_case{"ending_in_percent_ell_after_value", std::string("%l\0dd", 5), {7}, "%l"},
 	text_case{"bytes_from_0x80_up", "D\xc3\xa9" "bit : %d \x80\xff", {5}, "D\xc3\xa9" "bit : 5 \x80\xff"}
-), [](const testing::TestParamInfo<text_case> &info) { return std::string(info.param.name); });
+), table::by_name{});
 // clang-format on
 
 TEST(Writing, TypedValuesWidenWithTheirSigns)
@@ -242,11 +235,6 @@ struct promise_case {
 	std::string written;
 	std::string errors;
 };
-
-std::ostream &operator<<(std::ostream &os, const promise_case &c)
-{
-	return os << c.name;
-}
 
 class Promises : public testing::TestWithParam<promise_case> {};
 
@@ -308,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, Promises, testing::Values(
 	             .stored = {7, u, u, u}, .reads = 2, .writes = 2, .written = "????", .errors = ""},
 	promise_case{.name = "end_of_input_at_once", .calls = {.input = ""},
 	             .stored = {u, u, u, u}, .reads = 1, .writes = 2, .written = "????", .errors = ""}
-), [](const testing::TestParamInfo<promise_case> &info) { return std::string(info.param.name); });
+), table::by_name{});
 // clang-format on
 
 // A dialogue opened again starts with nothing at hand and nothing to write,

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Credtime, testing::Values(
 	dialogue_case{"number_then_letters", "12abc\n", credtime_no_time(12), 1},
 	dialogue_case{"end_of_input_before_rate", "313", credtime_no_time(313), 1},
 	dialogue_case{"no_input", "", credtime_no_time(0), 1}
-), [](const testing::TestParamInfo<dialogue_case> &info) { return std::string(info.param.name); });
+), table::by_name{});
 // clang-format on
 
 TEST(Credtime, IgnoresArguments)

@@ -15,6 +15,8 @@
 
 namespace {
 
+using table::operator<<;
+
 struct failing_run {
 	const char *name;
 	posix_setup setup; // input bytes, if any, are the program's replies
@@ -46,11 +48,6 @@ const failing_run faults[] = {
     // its own reason, then given up, without spinning.
     {"input_polls_as_failed", {.in = stdin_is::error_queue{}}, true, "read", EIO},
 };
-
-std::ostream &operator<<(std::ostream &os, const failing_run &f)
-{
-	return os << f.name;
-}
 
 class Faults : public testing::TestWithParam<std::tuple<program, failing_run>> {};
 
@@ -120,11 +117,6 @@ const screens screen_rows[] = {
      .line_end_first = false},
 };
 
-std::ostream &operator<<(std::ostream &os, const screens &s)
-{
-	return os << s.name;
-}
-
 class OnTheScreen : public testing::TestWithParam<std::tuple<program, screens>> {};
 
 TEST_P(OnTheScreen, AReportStartsALineOfItsOwn)
@@ -163,11 +155,6 @@ const closing closings[] = {
     {"input_closed_while_waited_for", false},
     {"input_closed_and_its_number_taken", true},
 };
-
-std::ostream &operator<<(std::ostream &os, const closing &c)
-{
-	return os << c.name;
-}
 
 #ifdef CLOSING_READ
 // The shim loaded into the program; AddressSanitizer's runtime would insist
@@ -233,10 +220,7 @@ TEST_P(WaitForInput, ThatFailsIsReported)
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, WaitForInput, testing::ValuesIn(programs),
-                         [](const testing::TestParamInfo<program> &info) {
-	                         return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, WaitForInput, testing::ValuesIn(programs), table::by_name{});
 
 INSTANTIATE_TEST_SUITE_P(Programs, ClosedBehindItsBack,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(closings)),
@@ -247,10 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, OnTheScreen,
                                           testing::ValuesIn(screen_rows)),
                          program_and_row<screens>);
 
-INSTANTIATE_TEST_SUITE_P(Programs, LastWrite, testing::ValuesIn(programs),
-                         [](const testing::TestParamInfo<program> &info) {
-	                         return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, LastWrite, testing::ValuesIn(programs), table::by_name{});
 
 INSTANTIATE_TEST_SUITE_P(Broken, Faults,
                          testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(faults)),

@@ -16,6 +16,8 @@
 
 namespace {
 
+using table::operator<<;
+
 // What one read of a program asks for at most.
 constexpr std::size_t read_ahead = tested_platform::read_ahead;
 
@@ -43,11 +45,6 @@ struct in_turn_case {
 	std::string (*replies)(const std::vector<std::string> &each);
 	std::size_t (*left_at)(const std::vector<std::string> &each);
 };
-
-std::ostream &operator<<(std::ostream &os, const in_turn_case &c)
-{
-	return os << c.name;
-}
 
 class InTurn : public testing::TestWithParam<in_turn_case> {};
 
@@ -127,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(OneFile, InTurn, testing::Values(
 	             [](const std::vector<std::string> &each) {
 		             return read_ahead - 3 + each[0].size();
 	             }}
-), [](const testing::TestParamInfo<in_turn_case> &info) { return std::string(info.param.name); });
+), table::by_name{});
 // clang-format on
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "console/console_dialogue.h"
 #include "expected_dialogue.h"
+#include "table.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +44,8 @@ inline std::string replies_line(const program &prog)
 	return line;
 }
 
-inline std::ostream &operator<<(std::ostream &os, const program &p)
-{
-	return os << p.name;
-}
+// A program prints as its name, as a table's row does.
+using table::operator<<;
 
 // Names a case of a program crossed with a row: PROGRAM_ROW.
 template <typename Row>

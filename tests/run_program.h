@@ -55,11 +55,6 @@ struct dialogue_case {
 	int status = 0;
 };
 
-inline std::ostream &operator<<(std::ostream &os, const dialogue_case &c)
-{
-	return os << c.name;
-}
-
 inline void expect_dialogue(const char *program, const dialogue_case &c)
 {
 	const run_result r = run_program(program, {.input = c.input});

@@ -14,6 +14,8 @@
 
 namespace {
 
+using table::operator<<;
+
 const std::string blank_screen = "\033[H\033[2J";
 
 struct terminal_case {
@@ -33,11 +35,6 @@ const terminal_case terminals[] = {
     {"term_dumb_in_longer_name", "TERM=dumber", true},
     {"term_dumb_but_its_first_letter", "TERM=xumb", true},
 };
-
-std::ostream &operator<<(std::ostream &os, const terminal_case &t)
-{
-	return os << t.name;
-}
 
 class Screen : public testing::TestWithParam<std::tuple<program, terminal_case>> {};
 
@@ -66,10 +63,9 @@ TEST_P(Screen, FilesAreNeverBlanked)
 	EXPECT_EQ(r.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminals, Screen, testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(terminals)),
-    [](const testing::TestParamInfo<std::tuple<program, terminal_case>> &info) {
-	    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Terminals, Screen,
+                         testing::Combine(testing::ValuesIn(programs),
+                                          testing::ValuesIn(terminals)),
+                         program_and_row<terminal_case>);
 
 } // namespace

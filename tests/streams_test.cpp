@@ -10,6 +10,8 @@
 
 namespace {
 
+using table::operator<<;
+
 const std::string timecred_313 = timecred_answer(1, 2, 3, 313);
 const std::string credtime_313 = credtime_answer(313, 5, 1, 2, 3);
 
@@ -32,11 +34,6 @@ struct stream_case {
 	std::string output;
 	int status;
 };
-
-std::ostream &operator<<(std::ostream &os, const stream_case &c)
-{
-	return os << c.name;
-}
 
 // What the case ran to: its output and status, and nothing on standard
 // error.
@@ -82,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Streams, testing::Values(
 	            {.in = stdin_is::bytes{"5 1 2 3\n"}, .out = stdout_is::broken_pipe{}}, "", 128 + SIGPIPE},
 	stream_case{"credtime_into_closed_pipe", credtime_program.path,
 	            {.in = stdin_is::bytes{"313 5\n"}, .out = stdout_is::broken_pipe{}}, "", 128 + SIGPIPE}
-), [](const testing::TestParamInfo<stream_case> &info) { return std::string(info.param.name); });
+), table::by_name{});
 // clang-format on
 
 // A stream in non-blocking mode, left so by another program or set by the
@@ -125,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(NonBlocking, Waits, testing::Values(
 	stream_case{"output_pipe_full_then_closed", credtime_program.path,
 	            {.in = stdin_is::bytes{"313 5\n"}, .out = stdout_is::full_pipe{500, true}},
 	            "", 128 + SIGPIPE}
-), [](const testing::TestParamInfo<stream_case> &info) { return std::string(info.param.name); });
+), table::by_name{});
 // clang-format on
 
 } // namespace

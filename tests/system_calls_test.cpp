@@ -7,6 +7,7 @@
 // takes part of its bytes, or none, is neither lost nor taken for success.
 #include "memory_platform.h"
 #include "programs.h"
+#include "table.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include <tuple>
 
 namespace {
+
+using table::operator<<;
 
 enum class shown { whole, first_prompt, nothing };
 
@@ -141,11 +144,6 @@ const call_case cases[] = {
      .reads = exactly(1),
      .writes = any_number},
 };
-
-std::ostream &operator<<(std::ostream &os, const call_case &c)
-{
-	return os << c.name;
-}
 
 class SystemCalls : public testing::TestWithParam<std::tuple<program, call_case>> {};
 

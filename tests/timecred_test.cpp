@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Timecred, testing::Values(
 	dialogue_case{"end_right_after_a_full_buffer",
 	              "59 1 2" + std::string(tested_platform::read_ahead - 6, ' ') + "3",
 	              timecred_answer(1, 2, 3, 3661)}
-), [](const testing::TestParamInfo<dialogue_case> &info) { return std::string(info.param.name); });
+), table::by_name{});
 // clang-format on
 
 TEST(Timecred, IgnoresArguments)

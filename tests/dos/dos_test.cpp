@@ -25,6 +25,8 @@
 
 namespace {
 
+using table::operator<<;
+
 // Each cell against what the rows hold there, or old text, in the colours
 // given (the old cursor's cell in its own); the first few that differ are
 // named.
@@ -211,11 +213,6 @@ const started_case started_cases[] = {
      .prompted = false},
 };
 
-std::ostream &operator<<(std::ostream &os, const started_case &c)
-{
-	return os << c.name;
-}
-
 class StartedSo : public testing::TestWithParam<std::tuple<program, started_case>> {};
 
 TEST_P(StartedSo, AFailingCallIsReportedWithStatusOne)
@@ -271,11 +268,6 @@ const left_case left_cases[] = {
      .left = "\r\n" + std::string(tested_platform::read_ahead + 1, 'x')},
 };
 
-std::ostream &operator<<(std::ostream &os, const left_case &c)
-{
-	return os << c.name;
-}
-
 class InTurnOnDos : public testing::TestWithParam<std::tuple<program, left_case>> {};
 
 TEST_P(InTurnOnDos, TheNextReaderGetsWhatWasNotUsed)
@@ -308,11 +300,6 @@ struct typed_case {
 
 const typed_case typed_cases[] = {{.name = "a_reply_a_line", .one_line = false},
                                   {.name = "all_replies_on_one_line", .one_line = true}};
-
-std::ostream &operator<<(std::ostream &os, const typed_case &c)
-{
-	return os << c.name;
-}
 
 class Typed : public testing::TestWithParam<std::tuple<program, typed_case>> {};
 
@@ -436,9 +423,6 @@ TEST(DosPlatform, KeepsItsPromisesAtItsInterface)
 	                           "clear file: row 5 column 9\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, OnDos, testing::ValuesIn(programs),
-                         [](const testing::TestParamInfo<program> &info) {
-	                         return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, OnDos, testing::ValuesIn(programs), table::by_name{});
 
 } // namespace
