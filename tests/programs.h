@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 struct program {
 	const char *name;
@@ -33,6 +34,24 @@ inline program make_program(const char *name, const char *path,
                             int (*routine)(console::dialogue &con), const expected_dialogue &e)
 {
 	return {name, path, routine, e.replies, e.whole, joined(e.questions), e.questions.front()};
+}
+
+// What a console shows of a dialogue as each reply is typed: the reply and
+// the line end given after the question that it answers ("? "), one
+// question after another.
+inline std::string with_echoes(std::string shown, const std::vector<std::string> &replies,
+                               const std::string &line_end)
+{
+	std::size_t at = 0;
+	for (const std::string &reply : replies) {
+		at = shown.find("? ", at);
+		if (at == std::string::npos)
+			break;
+		at += 2;
+		shown.insert(at, reply + line_end);
+		at += reply.size() + line_end.size();
+	}
+	return shown;
 }
 
 // The program's usual replies on one line, without its line end.

@@ -113,17 +113,7 @@ std::string typed_at_a_terminal(const program &prog, const std::vector<std::stri
 	std::string input;
 	for (const std::string &reply : replies)
 		input += reply + "\n";
-	std::string shown = run_program(prog.path, {.input = input}).out;
-	std::size_t at = 0;
-	for (const std::string &reply : replies) {
-		at = shown.find("? ", at);
-		if (at == std::string::npos)
-			break;
-		at += 2;
-		shown.insert(at, reply + "\n");
-		at += reply.size() + 1;
-	}
-	return shown;
+	return with_echoes(run_program(prog.path, {.input = input}).out, replies, "\n");
 }
 
 // The replies that a session shows typed after the questions, from `at` to

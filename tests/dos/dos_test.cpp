@@ -82,20 +82,6 @@ std::vector<std::string> replies_of(const program &prog)
 	return words;
 }
 
-// What the console shows of a dialogue once each line is typed: the line
-// and its line end after the question that it answers, one question after
-// another.
-std::string with_echoes(std::string shown, const std::vector<std::string> &lines)
-{
-	std::size_t at = 0;
-	for (const std::string &line : lines) {
-		at = shown.find("? ", at) + 2;
-		shown.insert(at, line + "\r\n");
-		at += line.size() + 2;
-	}
-	return shown;
-}
-
 class OnDos : public testing::TestWithParam<program> {};
 
 TEST_P(OnDos, TheConsoleIsBlankedButForTheDialogue)
@@ -317,7 +303,7 @@ TEST_P(Typed, AtTheConsoleEachReplyIsEchoed)
 	std::string keys;
 	for (const std::string &line : lines)
 		keys += line + "\r";
-	const std::string shown = with_echoes(as_written(prog.whole), lines);
+	const std::string shown = with_echoes(as_written(prog.whole), lines, "\r\n");
 	const dos_result r = run_in_dosbox(
 	    prog.path, {.input = keys, .cells = DOS_CELLS, .starter = DOS_STARTER, .modes = "KS"});
 	if (!r.skipped.empty())
@@ -339,7 +325,7 @@ TEST_P(OnDos, ACtrlZTypedAtAQuestionEndsTheInput)
 	const dos_result plain = run_in_dosbox(prog.path, {.input = first + "\x1a"});
 	if (!plain.skipped.empty())
 		GTEST_SKIP() << plain.skipped;
-	const std::string shown = with_echoes(plain.out, {first, "\x1a"});
+	const std::string shown = with_echoes(plain.out, {first, "\x1a"}, "\r\n");
 	const dos_result r = run_in_dosbox(prog.path, {.input = first + "\r\x1a\r",
 	                                               .cells = DOS_CELLS,
 	                                               .starter = DOS_STARTER,

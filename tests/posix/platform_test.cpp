@@ -7,6 +7,7 @@
 // calls themselves are interrupted, and it is sent only while the call is
 // asleep in the kernel: no timing decides the outcome.
 #include "console/platform.h"
+#include "pipes.h"
 
 #include <gtest/gtest.h>
 
@@ -111,20 +112,12 @@ struct pipe_ends {
 	pipe_ends &operator=(const pipe_ends &) = delete;
 };
 
-void set_nonblocking(int fd)
-{
-	fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
-
-// Fills a pipe to the brim, and says how much it took.
+// Fills a pipe to the brim, and says how much it took; its flags stay.
 std::size_t fill(int fd)
 {
 	const int flags = fcntl(fd, F_GETFL);
-	fcntl(fd, F_SETFL, flags | O_NONBLOCK);
-	std::size_t filled = 0;
-	const char bytes[4096] = {};
-	for (ssize_t n; (n = write(fd, bytes, sizeof bytes)) > 0;)
-		filled += static_cast<std::size_t>(n);
+	set_nonblocking(fd);
+	const std::size_t filled = fill_pipe(fd);
 	fcntl(fd, F_SETFL, flags);
 	return filled;
 }

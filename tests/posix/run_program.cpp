@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: ISC
+#include "posix/pipes.h"
 #include "posix/run_setup.h"
 #include "shared_input.h"
 
@@ -90,11 +91,6 @@ struct input_ends {
 	int program = -1;
 	int kept = -1;
 };
-
-void set_nonblocking(int fd)
-{
-	fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-}
 
 // A UDP socket whose error queue holds the time stamp of a datagram it
 // sent, and nothing else: poll says it failed, a read says it would block.
@@ -249,11 +245,7 @@ output_ends opened(const stdout_is::full_pipe & /*unused*/)
 	if (pipe(ends) != 0)
 		return {};
 	set_nonblocking(ends[1]);
-	std::size_t in_the_pipe = 0;
-	const char bytes[4096] = {};
-	for (ssize_t n; (n = write(ends[1], bytes, sizeof bytes)) > 0;)
-		in_the_pipe += static_cast<std::size_t>(n);
-	return {ends[1], ends[0], in_the_pipe};
+	return {ends[1], ends[0], fill_pipe(ends[1])};
 }
 output_ends opened(const stdout_is::sealed & /*unused*/)
 {

@@ -12,6 +12,7 @@
 // file with no input.  Runs in a real console (Wine's, in tmux).
 // usage: console_cells PROGRAM...
 #include "crlf.h"
+#include "windows/process.h"
 
 #include <windows.h>
 
@@ -68,12 +69,6 @@ std::vector<cell> cells_of(HANDLE console)
 	return cells;
 }
 
-HANDLE inheritable(HANDLE h)
-{
-	SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-	return h;
-}
-
 // Runs the program with no input, or with one that cannot be read (open
 // for writing only), and the given standard output and error.
 void run(const char *program, HANDLE out, HANDLE err = nullptr, bool unreadable = false)
@@ -82,22 +77,9 @@ void run(const char *program, HANDLE out, HANDLE err = nullptr, bool unreadable 
 	const HANDLE in =
 	    CreateFileA("NUL", unreadable ? GENERIC_WRITE : GENERIC_READ,
 	                FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
-	STARTUPINFOA startup{};
-	startup.cb = sizeof startup;
-	startup.dwFlags = STARTF_USESTDHANDLES;
-	startup.hStdInput = in;
-	startup.hStdOutput = inheritable(out);
-	startup.hStdError = err == nullptr ? out : inheritable(err);
-	PROCESS_INFORMATION process{};
-	std::string command = std::string("\"") + program + "\"";
-	if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-	                   &startup, &process) == 0) {
+	DWORD status = 0;
+	if (!run_process(quoted(program), in, out, err == nullptr ? out : err, status))
 		fail(std::string("cannot start ") + program);
-		return;
-	}
-	WaitForSingleObject(process.hProcess, INFINITE);
-	CloseHandle(process.hProcess);
-	CloseHandle(process.hThread);
 	CloseHandle(in);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: ISC
 #include "run_program.h"
 #include "crlf.h"
+#include "process.h"
 #include "shared_input.h"
 
 #include <cstring>
@@ -36,17 +37,10 @@ std::string slurp(int fd)
 	return text;
 }
 
-HANDLE inheritable(int fd)
+HANDLE handle_of(int fd)
 {
 	// NOLINTNEXTLINE(performance-no-int-to-ptr): the C library hands handles over as integers
-	const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-	SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-	return handle;
-}
-
-std::string quoted(const std::string &arg)
-{
-	return "\"" + arg + "\"";
+	return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
 }
 
 // Started afresh, as from a command prompt, with standard input `in`,
@@ -60,22 +54,8 @@ run_result run_on(const char *program, int in, const std::vector<std::string> &a
 	std::string command = quoted(program);
 	for (const std::string &arg : args)
 		command += " " + quoted(arg);
-
-	STARTUPINFOA startup{};
-	startup.cb = sizeof startup;
-	startup.dwFlags = STARTF_USESTDHANDLES;
-	startup.hStdInput = inheritable(in);
-	startup.hStdOutput = inheritable(out);
-	startup.hStdError = inheritable(err);
-	PROCESS_INFORMATION process{};
 	DWORD status = 127;
-	if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-	                   &startup, &process) != 0) {
-		WaitForSingleObject(process.hProcess, INFINITE);
-		GetExitCodeProcess(process.hProcess, &status);
-		CloseHandle(process.hProcess);
-		CloseHandle(process.hThread);
-	}
+	(void)run_process(command, handle_of(in), handle_of(out), handle_of(err), status);
 	return {slurp(out), slurp(err), static_cast<int>(status)};
 }
 
