@@ -19,7 +19,7 @@
 #include <vector>
 
 // The blocks of the README, each a line a command, without its two blanks.
-inline std::vector<std::string> readme_blocks(const std::string &path)
+inline std::vector<std::string> indented_blocks(const std::string &path)
 {
 	std::vector<std::string> blocks;
 	bool inside = false;
@@ -68,7 +68,7 @@ inline bool is_listing(const std::string &block)
 inline void expect_every_command_quoted(const std::string &readme,
                                         const std::vector<std::string> &quoted)
 {
-	const std::vector<std::string> blocks = readme_blocks(readme);
+	const std::vector<std::string> blocks = indented_blocks(readme);
 	for (const std::string &q : quoted) {
 		bool found = false;
 		for (const std::string &block : blocks)

@@ -55,7 +55,7 @@ struct sample {
 };
 
 // The fenced blocks of the README and of every file in docs/.
-std::vector<sample> readme_blocks()
+std::vector<sample> fenced_blocks()
 {
 	std::vector<std::string> files = {"README.md"};
 	for (const auto &entry : std::filesystem::directory_iterator(SOURCE_DIR "/docs"))
@@ -207,7 +207,7 @@ TEST(Samples, EveryReadmeSessionIsWhatTheProgramsWrite)
 {
 	std::vector<std::string> shown;
 	int sessions = 0;
-	for (const sample &s : readme_blocks()) {
+	for (const sample &s : fenced_blocks()) {
 		if (is_session(s)) {
 			expect_session(s, shown);
 			++sessions;
@@ -267,7 +267,7 @@ TEST(Samples, TheReadmesFirstScreenOfAPageIsWhatManShows)
 	if (run_program("/bin/sh", {.args = {"-c", "command -v man"}}).status != 0)
 		GTEST_SKIP() << "man not found";
 	int screens = 0;
-	for (const sample &s : readme_blocks()) {
+	for (const sample &s : fenced_blocks()) {
 		const std::size_t paren = s.text.find("(1) ");
 		const std::string name = s.text.substr(0, paren);
 		if (paren == std::string::npos || name.empty() ||

@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-// Internal to each file that includes it (static), as a function of its own
-// would be: GCC lays a program out no differently for it.
+// Static: each file that includes these has its own, which the compiler
+// places as it places that file's own functions.
 namespace bios {
 
 static inline std::uint16_t far_word(std::uint16_t segment, std::uint16_t offset)

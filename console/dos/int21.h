@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-// Internal to each file that includes it (static), as a function of its own
-// would be: GCC lays a program out no differently for it.
+// Static: each file that includes these has its own, which the compiler
+// places as it places that file's own functions.
 namespace int21 {
 
 struct registers {

@@ -3,12 +3,12 @@
 // A DOS program of the tests, for what the screen shows.  CELLS FILL fills
 // every cell of the visible text screen with X in colours of its own, the
 // blinking bit set, and puts the cursor on row 3, column 7, on a cell of
-// other colours again; CELLS TALL does
-// so after making the screen 50 rows high (the 8x8 font of a VGA).  CELLS SAVE
-// writes the screen's columns and rows (a byte each), the cursor's column
-// and row, and then every cell, its character and its colours, to standard
-// output.  The screen's size and the page shown come from the BIOS data
-// area; the cells are read from the text screen's memory at B800h.
+// other colours again; CELLS TALL does so after making the screen 50 rows
+// high (the 8x8 font of a VGA).  CELLS SAVE writes the screen's columns and
+// rows (a byte each), the cursor's column and row, and then every cell, its
+// character and its colours, to standard output.  The screen's size and the
+// page shown come from the BIOS data area; the cells are read from the text
+// screen's memory at B800h.
 #include "console/dos/bios.h"
 #include "console/dos/int21.h"
 

@@ -8,7 +8,7 @@
 # the programs' folder, makes the programs' own tables and dos_test, which
 # run each case in DOSBox (run_program.cpp).
 if(NOT TIMECRED_DOS_PROGRAMS)
-  set(tests_built_elsewhere ON)
+  set(tests_in_an_inner_build ON)
   add_executable(cells dos/cells.cpp)
   target_link_libraries(cells PRIVATE program_flags)
   target_include_directories(cells PRIVATE ${PROJECT_SOURCE_DIR})
