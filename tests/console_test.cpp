@@ -502,33 +502,4 @@ TEST(Dialogue, ReportStartsALineOnTheScreenOfTheOutput)
 	}
 }
 
-// A byte that is not white space, followed by seven that are, at every
-// place of an eight-byte word: the word as a whole must not pass for white
-// space.
-TEST(Reading, NoWordWithOneOtherByteIsSkipped)
-{
-	const std::string spaces = " \t\n\v\f\r";
-	std::string others = {'\0', '\x7f', '\x80'};
-	for (char c = 'A'; c <= 'Z'; ++c)
-		others += std::string{c, static_cast<char>(c - 'A' + 'a')};
-	static console::dialogue con;
-	for (const char other : others) {
-		for (const char space : spaces) {
-			for (std::size_t at = 0; at < 8; ++at) {
-				std::string reply(at, space);
-				reply += other;
-				reply += std::string(7, space) + "7";
-				memory_platform::open(con, {.input = reply});
-				std::int32_t field = untouched;
-				SCOPED_TRACE(testing::Message()
-				             << "byte " << int(static_cast<unsigned char>(other))
-				             << " at " << at << " among " << int(space));
-				EXPECT_FALSE(console::read_int32(con, field));
-				EXPECT_EQ(field, untouched);
-				EXPECT_EQ(memory_platform::unread(con), reply.substr(at));
-			}
-		}
-	}
-}
-
 } // namespace

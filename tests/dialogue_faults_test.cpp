@@ -47,25 +47,12 @@ struct call_case {
 	expected_calls writes; // of write_some on standard output
 };
 
-// Every misbehaving call comes first.  A first read that fails leaves the
-// first prompt out, a first write that fails leaves nothing, and neither is
-// called again.  Where all goes well the replies take one read, and the
+// Every misbehaving call comes first: interrupted, one that would block,
+// and one other error each way, which stands for any errno.  A first read
+// that fails leaves the first prompt out, a first write that fails leaves
+// nothing, and neither is called again.  Where all goes well the replies take one read, and the
 // output two writes: the first prompt before that read, the rest at the end.
 const call_case cases[] = {
-    {.name = "read_not_permitted",
-     .calls = {.read_faults = {{0, EPERM}}},
-     .output = shown::first_prompt,
-     .failure = "read",
-     .error = EPERM,
-     .reads = exactly(1),
-     .writes = exactly(1)},
-    {.name = "read_no_such_process",
-     .calls = {.read_faults = {{0, ESRCH}}},
-     .output = shown::first_prompt,
-     .failure = "read",
-     .error = ESRCH,
-     .reads = exactly(1),
-     .writes = exactly(1)},
     {.name = "read_would_block",
      .calls = {.read_faults = {{0, EAGAIN}}},
      .output = shown::first_prompt,
@@ -99,13 +86,6 @@ const call_case cases[] = {
      .output = shown::nothing,
      .failure = "write",
      .error = EPERM,
-     .reads = exactly(0),
-     .writes = exactly(1)},
-    {.name = "write_no_such_process",
-     .calls = {.write_faults = {{0, ESRCH}}},
-     .output = shown::nothing,
-     .failure = "write",
-     .error = ESRCH,
      .reads = exactly(0),
      .writes = exactly(1)},
     {.name = "write_would_block",

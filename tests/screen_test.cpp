@@ -52,20 +52,24 @@ TEST_P(Screen, IsBlankedOnlyWhereItCanBe)
 	EXPECT_EQ(r.status, 0);
 }
 
-// A file is never blanked, whatever TERM says.
-TEST_P(Screen, FilesAreNeverBlanked)
-{
-	const program &prog = std::get<0>(GetParam());
-	const terminal_case &t = std::get<1>(GetParam());
-	const posix_result r =
-	    run_posix(prog.path, {.in = stdin_is::bytes{prog.replies}, .environment = {t.term}});
-	EXPECT_EQ(r.out, prog.whole);
-	EXPECT_EQ(r.status, 0);
-}
-
 INSTANTIATE_TEST_SUITE_P(Terminals, Screen,
                          testing::Combine(testing::ValuesIn(programs),
                                           testing::ValuesIn(terminals)),
                          program_and_row<terminal_case>);
+
+// A file is never blanked: not even where TERM names a terminal that a
+// terminal's screen would be blanked for (TERM plays no part for a file).
+class FileOutput : public testing::TestWithParam<program> {};
+
+TEST_P(FileOutput, IsNeverBlanked)
+{
+	const program &prog = GetParam();
+	const posix_result r = run_posix(
+	    prog.path, {.in = stdin_is::bytes{prog.replies}, .environment = {"TERM=xterm"}});
+	EXPECT_EQ(r.out, prog.whole);
+	EXPECT_EQ(r.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, FileOutput, testing::ValuesIn(programs), table::by_name{});
 
 } // namespace

@@ -183,22 +183,11 @@ TEST(Platform, DescriptorThatIsNotOpenFailsWithEbadf)
 	EXPECT_EQ(errno, EBADF);
 }
 
-// A file takes back what was read ahead: its offset goes back over it.  A
-// pipe cannot, and is left as it is.
-TEST(Platform, GiveBackMovesAFileBackOverTheBytesNotUsed)
+// A pipe cannot take back what was read ahead, and is left as it is (a
+// file's give-back is give_back_test's, on every system).
+TEST(Platform, GiveBackLeavesAPipeAsItIs)
 {
-	std::FILE *file = std::tmpfile();
-	ASSERT_NE(file, nullptr);
-	const int fd = fileno(file);
-	ASSERT_EQ(write(fd, "5 1 2 3\n313 5\n", 14), 14);
-	ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
 	unsigned char bytes[64];
-	ASSERT_EQ(console::platform::read_some(fd, bytes, sizeof bytes), 14);
-	console::platform::give_back(fd, bytes, 7, 7);
-	EXPECT_EQ(lseek(fd, 0, SEEK_CUR), 7);
-	EXPECT_EQ(console::platform::read_some(fd, bytes, sizeof bytes), 7);
-	(void)std::fclose(file);
-
 	const pipe_ends p;
 	ASSERT_EQ(write(p.write, "12 34", 5), 5);
 	ASSERT_EQ(console::platform::read_some(p.read, bytes, 2), 2);
