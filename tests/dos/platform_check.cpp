@@ -13,6 +13,7 @@
 #include "console/dos/bios.h"
 #include "console/dos/int21.h"
 #include "console/platform.h"
+#include "report.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,34 +24,12 @@ using int21::address;
 using int21::registers;
 namespace platform = console::platform;
 
-char report[2048];
-std::size_t report_len = 0;
-
-void put(const char *text)
-{
-	while (*text != '\0' && report_len < sizeof report)
-		report[report_len++] = *text++;
-}
-
-void put_number(std::size_t value)
-{
-	char digits[12];
-	int n = 0;
-	do {
-		digits[n++] = static_cast<char>('0' + value % 10);
-		value /= 10;
-	} while (value != 0);
-	while (n > 0) {
-		const char digit[2] = {digits[--n], '\0'};
-		put(digit);
-	}
-}
+using report::put;
+using report::put_number;
 
 void put_hex(unsigned char byte)
 {
-	const char digits[3] = {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 0xf],
-	                        '\0'};
-	put(digits);
+	report::put_hex(byte, 2);
 }
 
 int create_file(const char *name)
@@ -149,7 +128,7 @@ void check_read(const read_case &c)
 			put("failed");
 			break;
 		}
-		put_number(static_cast<std::size_t>(got));
+		put_number(static_cast<std::uint32_t>(got));
 		for (long i = 0; i < got; ++i, ++at)
 			same = same && at < len && read_bytes[i] == file_bytes[at];
 		if (got == 0)
@@ -187,7 +166,7 @@ void check_write(const write_case &c)
 	if (wrote < 0)
 		put("failed");
 	else
-		put_number(static_cast<std::size_t>(wrote));
+		put_number(static_cast<std::uint32_t>(wrote));
 	put(" ");
 	for (long i = 0; i < len; ++i)
 		put_hex(file_bytes[i]);
@@ -222,7 +201,7 @@ int main()
 	check_clear("file", file);
 	close_file(file);
 	const int out = create_file("OUT.TXT");
-	write_raw(out, report, report_len);
+	report::send(static_cast<std::uint16_t>(out));
 	close_file(out);
 	return 0;
 }

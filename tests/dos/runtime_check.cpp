@@ -6,8 +6,8 @@
 // bytes around it, and for each pair of 64-bit numbers below the unsigned
 // quotient and remainder and the signed ones, in hexadecimal.  The test on
 // this machine works out the same and compares.
-#include "console/dos/int21.h"
 #include "division_pairs.h"
+#include "report.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,30 +18,16 @@ extern "C" char *strerror(int code);
 
 namespace {
 
-char out[4096];
-std::size_t len = 0;
-
-void put(const char *text)
-{
-	while (*text != '\0' && len < sizeof out)
-		out[len++] = *text++;
-}
+using report::put;
 
 void put_hex(std::uint64_t value)
 {
-	char digits[17];
-	for (int i = 15; i >= 0; --i) {
-		digits[i] = "0123456789abcdef"[value & 0xf];
-		value >>= 4;
-	}
-	digits[16] = '\0';
-	put(digits);
+	report::put_hex(value, 16);
 }
 
 void flush()
 {
-	(void)int21::call({0x4000, 1, static_cast<std::uint16_t>(len), int21::address(out), false});
-	len = 0;
+	report::send(1);
 }
 
 // Read through a volatile reference, so that the division is the
