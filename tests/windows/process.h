@@ -16,8 +16,10 @@ inline std::string quoted(const std::string &arg)
 
 // False where the program cannot be started; else its exit status in
 // `status`.
-inline bool run_process(std::string command, HANDLE in, HANDLE out, HANDLE err, DWORD &status)
+inline bool run_process(const std::string &command, HANDLE in, HANDLE out, HANDLE err,
+                        DWORD &status)
 {
+	std::string line = command; // CreateProcessA may write into it
 	for (const HANDLE h : {in, out, err})
 		SetHandleInformation(h, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
 	STARTUPINFOA startup{};
@@ -27,7 +29,7 @@ inline bool run_process(std::string command, HANDLE in, HANDLE out, HANDLE err, 
 	startup.hStdOutput = out;
 	startup.hStdError = err;
 	PROCESS_INFORMATION process{};
-	if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+	if (CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
 	                   &startup, &process) == 0)
 		return false;
 	WaitForSingleObject(process.hProcess, INFINITE);
