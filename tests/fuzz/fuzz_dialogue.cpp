@@ -71,30 +71,21 @@ bool ends_with_number(std::string_view out, std::string_view before)
 	return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+// What timecred must answer: its texts in order after its questions, the
+// time that the replies give, as the reader alone reads them, and the
+// credits it is worth.
+void timecred_answers(const memory_platform::setup &replies, std::string_view out, int status)
 {
-	static console::dialogue con;
-	const std::size_t piece = size == 0 ? 0 : data[0] % 8;
-
-	const memory_platform::setup replies{
-	    .input = std::string_view(reinterpret_cast<const char *>(data), size),
-	    .read_piece = piece};
-	memory_platform::open(con, replies);
-	int status = timecred::run(con);
-	std::string_view out = memory_platform::written();
-	check(out.starts_with(timecred_questions[0]), "timecred", "no first prompt", out);
 	check(find_in_order(out, timecred_result, find_in_order(out, timecred_questions)) ==
 	          out.size(),
 	      "timecred", "texts out of order", out);
 	check(status == 0, "timecred", "status not 0", out);
-	// The replies again, read by the reader alone.
 	const std::string shown(out);
-	memory_platform::open(con, replies);
+	static console::dialogue again;
+	memory_platform::open(again, replies);
 	std::int16_t fields[4] = {0, 0, 0, 0};
 	for (std::int16_t &field : fields)
-		console::read_int16(con, field);
+		console::read_int16(again, field);
 	const std::int64_t rate = fields[0];
 	const std::size_t answer = shown.rfind(timecred_result[0]);
 	check(number_after(shown, timecred_result[0], answer) == fields[1] &&
@@ -104,11 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 	check(number_after(shown, timecred_result[3], answer) ==
 	          (fields[1] * 60 + fields[2]) * rate + fields[3],
 	      "timecred", "wrong credits", shown);
+}
 
-	memory_platform::open(con, replies);
-	status = credtime::run(con);
-	out = memory_platform::written();
-	check(out.starts_with(credtime_questions[0]), "credtime", "no first prompt", out);
+// What credtime must answer: the credits and rate repeated after its
+// questions, then a refusal of a rate of 0 with status 1, or a time that
+// adds up to the credits, in the range that its rate gives.
+void credtime_answers(const memory_platform::setup & /*replies*/, std::string_view out, int status)
+{
 	check(find_in_order(out, credtime_echo, find_in_order(out, credtime_questions)) !=
 	          std::string_view::npos,
 	      "credtime", "prompts out of order", out);
@@ -138,6 +131,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 		          sign_of(seconds) * sign_of(credits) >= 0 &&
 		          seconds * seconds < credit_rate * credit_rate,
 		      "credtime", "minutes or seconds out of their range", out);
+	}
+}
+
+// Each program of the list, its routine, its expected texts and what it
+// must answer (PROGRAM_answers above), made by the build from its list.
+struct fuzzed_program {
+	const char *name;
+	int (*routine)(console::dialogue &con);
+	const expected_dialogue &expected;
+	void (*answers)(const memory_platform::setup &replies, std::string_view out, int status);
+};
+
+#include "fuzzed_programs.h"
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+	static console::dialogue con;
+	const std::size_t piece = size == 0 ? 0 : data[0] % 8;
+	const memory_platform::setup replies{
+	    .input = std::string_view(reinterpret_cast<const char *>(data), size),
+	    .read_piece = piece};
+	for (const fuzzed_program &prog : fuzzed_programs) {
+		memory_platform::open(con, replies);
+		const int status = prog.routine(con);
+		const std::string_view out = memory_platform::written();
+		check(out.starts_with(prog.expected.questions.front()), prog.name,
+		      "no first prompt", out);
+		prog.answers(replies, out, status);
 	}
 	return 0;
 }
