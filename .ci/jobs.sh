@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: ISC
 # CI's commands side by side: start_job NAME COMMAND... runs it in the
-# background once fewer than JOBS run (two unless set), its output and
+# background once fewer than jobs_at_once run (two unless the shell that
+# sources this sets it; no variable of the environment), its output and
 # status kept in REPORTS/NAME.* (REPORTS a folder, build/ unless set);
 # finish_job NAME waits for it, shows that output and returns its status.
 # Sourced by .ci/run and its scripts.
@@ -10,7 +11,7 @@ start_job() {
 	local name=$1 dir=${REPORTS:-build}
 	shift
 	mkdir -p "$dir"
-	while [ "$(jobs -rp | wc -l)" -ge "${JOBS:-2}" ]; do
+	while [ "$(jobs -rp | wc -l)" -ge "${jobs_at_once:-2}" ]; do
 		wait -n || true
 	done
 	{
