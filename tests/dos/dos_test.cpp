@@ -115,10 +115,12 @@ TEST_P(OnDos, ATallerConsoleIsBlankedWhole)
 	expect_cells(r.screen, crlf_rows(plain.out), ' ', blanked, blanked);
 }
 
-TEST_P(OnDos, OutputInAFileLeavesTheScreen)
+// With the output in a file, the file holds the dialogue and the screen is
+// left as it was, the cursor too.
+void expect_the_screen_left(const program &prog, dos_output output)
 {
-	const program &prog = GetParam();
-	const dos_result r = run_in_dosbox(prog.path, {.input = prog.replies, .cells = DOS_CELLS});
+	const dos_result r =
+	    run_in_dosbox(prog.path, {.input = prog.replies, .output = output, .cells = DOS_CELLS});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
 	EXPECT_EQ(r.out, as_written(prog.whole));
@@ -128,21 +130,16 @@ TEST_P(OnDos, OutputInAFileLeavesTheScreen)
 	EXPECT_EQ(r.screen.cursor_column, old_cursor_column);
 }
 
+TEST_P(OnDos, OutputInAFileLeavesTheScreen)
+{
+	expect_the_screen_left(GetParam(), dos_output::file);
+}
+
 // A file on another drive is a file too: its handle's word says the drive
 // (3 for D:) where a device's says what device it is.
 TEST_P(OnDos, OutputInAFileOnAnotherDriveLeavesTheScreen)
 {
-	const program &prog = GetParam();
-	const dos_result r = run_in_dosbox(
-	    prog.path,
-	    {.input = prog.replies, .output = dos_output::file_on_d, .cells = DOS_CELLS});
-	if (!r.skipped.empty())
-		GTEST_SKIP() << r.skipped;
-	EXPECT_EQ(r.out, as_written(prog.whole));
-	EXPECT_EQ(r.status, 0);
-	expect_cells(r.screen, {}, old_text, old_colours, old_cursor_colours);
-	EXPECT_EQ(r.screen.cursor_row, old_cursor_row);
-	EXPECT_EQ(r.screen.cursor_column, old_cursor_column);
+	expect_the_screen_left(GetParam(), dos_output::file_on_d);
 }
 
 // The report of a failed call stands on the console where the cursor was,
