@@ -4,9 +4,8 @@
 # every time `mtime` (seconds since 1970), no owner but root's, and nothing
 # of the packer's own settings.  CPack's own tar and zip writers take the
 # umask, the packer's user and, in a zip, the local time zone.
-# Set before including: nothing; it defines the functions below, for the
-# scripts that CPack runs (make_archive.cmake, make_zip.cmake) and for the
-# DOS package's sources.
+# Included by the scripts that CPack runs (make_archive.cmake,
+# make_zip.cmake) and by the DOS package's sources.cmake.
 
 # The time of every file packed: SOURCE_DATE_EPOCH's, or the time of
 # packing without it.
@@ -62,9 +61,8 @@ endfunction()
 function(tar_folder folder name tarball)
   cmake_parse_arguments(PARSE_ARGV 3 arg "" "MTIME" "")
   download_modes(${folder}/${name})
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=TAR_OPTIONS tar --sort=name --owner=0 --group=0 --numeric-owner --mtime=@${arg_MTIME}
-                          --format=gnu -cf ${tarball}.tar ${name}
-                  WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=GZIP gzip -9nf ${tarball}.tar COMMAND_ERROR_IS_FATAL ANY)
-  file(RENAME ${tarball}.tar.gz ${tarball})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=TAR_OPTIONS tar --sort=name --owner=0 --group=0
+                          --numeric-owner --mtime=@${arg_MTIME} --format=gnu -cf - ${name}
+                  COMMAND ${CMAKE_COMMAND} -E env --unset=GZIP gzip -9n
+                  OUTPUT_FILE ${tarball} WORKING_DIRECTORY ${folder} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: ISC
 # The download for DOS: timecred-VERSION-dos.zip, a FreeDOS package: the
 # programs in BIN, README.TXT and LICENSE.TXT in DOC/TIMECRED, the source
-# release and its files in SOURCE/TIMECRED, and the package's description (the LSM form)
-# in APPINFO.  Names that DOS can hold (eight letters and three), and the
+# release and its files in SOURCE/TIMECRED, and the package's description
+# (the LSM form) in APPINFO.  Names that DOS can hold (eight letters and three), and the
 # line ends that its editors expect.
 set(TIMECRED TIMECRED)
 set(CREDTIME CREDTIME)
