@@ -98,41 +98,84 @@ INSTANTIATE_TEST_SUITE_P(Replies, Reading, testing::Values(
 ), table::by_name{});
 // clang-format on
 
-// Every byte value at every place of a long run of white space: only the
-// six white-space characters are skipped, wherever in the run they stand.
+const std::string white_spaces = " \t\n\v\f\r";
+
+// A run of white space but for the byte at `at`, then " 7": only the six
+// white spaces are skipped, a digit there is the number, and any other byte
+// stops the read where it stands (a sign just after itself).
+void expect_read_past_white_space(const std::string &run, std::size_t at)
+{
+	const std::string reply = run + " 7";
+	static console::dialogue con;
+	memory_platform::open(con, {.input = reply});
+	std::int32_t field = untouched;
+	const bool read = console::read_int32(con, field);
+	const std::size_t consumed = reply.size() - memory_platform::unread(con).size();
+	const char c = reply[at];
+	SCOPED_TRACE(testing::Message() << "byte " << int(static_cast<unsigned char>(c)) << " at "
+	                                << at << " of \"" << reply << "\"");
+	if (white_spaces.find(c) != std::string::npos) {
+		EXPECT_TRUE(read);
+		EXPECT_EQ(field, 7);
+		EXPECT_EQ(consumed, reply.size());
+	} else if (c >= '0' && c <= '9') {
+		EXPECT_TRUE(read);
+		EXPECT_EQ(field, c - '0');
+		EXPECT_EQ(consumed, at + 1);
+	} else {
+		EXPECT_FALSE(read);
+		EXPECT_EQ(field, untouched);
+		EXPECT_EQ(consumed, c == '+' || c == '-' ? at + 1 : at);
+	}
+}
+
+// Every byte value at every place of a long run of mixed white space.
 TEST(Reading, OnlyTheSixWhiteSpacesAreSkippedAnywhereInALongRun)
 {
-	const std::string spaces = " \t\n\v\f\r";
-	static console::dialogue con;
 	for (int byte = 0; byte < 256; ++byte) {
 		for (std::size_t at = 0; at < 20; ++at) {
 			std::string reply;
 			for (std::size_t i = 0; i < 24; ++i)
-				reply +=
-				    spaces[(i + static_cast<std::size_t>(byte)) % spaces.size()];
-			const char c = static_cast<char>(byte);
-			reply[at] = c;
-			reply += "7";
-			memory_platform::open(con, {.input = reply});
-			std::int32_t field = untouched;
-			const bool read = console::read_int32(con, field);
-			const std::size_t consumed =
-			    reply.size() - memory_platform::unread(con).size();
-			SCOPED_TRACE(testing::Message() << "byte " << byte << " at " << at);
-			if (spaces.find(c) != std::string::npos) {
-				EXPECT_TRUE(read);
-				EXPECT_EQ(field, 7);
-				EXPECT_EQ(consumed, reply.size());
-			} else if (c >= '0' && c <= '9') {
-				EXPECT_TRUE(read);
-				EXPECT_EQ(field, c - '0');
-				EXPECT_EQ(consumed, at + 1);
-			} else {
-				EXPECT_FALSE(read);
-				EXPECT_EQ(field, untouched);
-				EXPECT_EQ(consumed, c == '+' || c == '-' ? at + 1 : at);
+				reply += white_spaces[(i + static_cast<std::size_t>(byte)) %
+				                      white_spaces.size()];
+			reply[at] = static_cast<char>(byte);
+			expect_read_past_white_space(reply, at);
+		}
+	}
+}
+
+// Every byte value at every place of eight bytes that are otherwise one
+// white space: the eight are read as one word, which must not pass for
+// white space unless each of its bytes is.
+TEST(Reading, AWordIsWhiteSpaceOnlyWhereEachOfItsBytesIs)
+{
+	for (const char space : white_spaces) {
+		for (int byte = 0; byte < 256; ++byte) {
+			for (std::size_t at = 0; at < 8; ++at) {
+				std::string reply(8, space);
+				reply[at] = static_cast<char>(byte);
+				expect_read_past_white_space(reply, at);
 			}
 		}
+	}
+}
+
+// A read that hands over fewer bytes than an earlier one, at every length up
+// to two words: what the earlier read left behind them is no input.
+TEST(Reading, AShortReadEndsWhereItsOwnBytesDo)
+{
+	static console::dialogue con;
+	for (std::size_t len = 1; len <= 16; ++len) {
+		const std::string reply = "5" + std::string(31 + len, ' ') + "2";
+		memory_platform::open(con, {.input = reply, .pieces = {32, len}});
+		std::int32_t first = untouched;
+		std::int32_t second = untouched;
+		SCOPED_TRACE(testing::Message() << "a read of " << len << " after one of 32");
+		EXPECT_TRUE(console::read_int32(con, first));
+		EXPECT_TRUE(console::read_int32(con, second));
+		EXPECT_EQ(first, 5);
+		EXPECT_EQ(second, 2);
+		EXPECT_EQ(memory_platform::unread(con), "");
 	}
 }
 

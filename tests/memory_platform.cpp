@@ -47,10 +47,13 @@ long read_some(int fd, unsigned char *bytes, std::size_t len)
 		errno = EBADF;
 		return -1;
 	}
+	const std::size_t call = read_calls++;
 	long result = 0;
-	if (misbehave(state.read_faults, read_calls++, result))
+	if (misbehave(state.read_faults, call, result))
 		return result;
-	const std::size_t n = at_most(std::min(len, state.input.size() - served), state.read_piece);
+	const std::size_t piece =
+	    call < state.pieces.size() ? state.pieces[call] : state.read_piece;
+	const std::size_t n = at_most(std::min(len, state.input.size() - served), piece);
 	std::memcpy(bytes, state.input.data() + served, n);
 	served += n;
 	return static_cast<long>(n);

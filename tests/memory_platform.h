@@ -25,9 +25,10 @@ struct fault {
 };
 
 struct setup {
-	std::string_view input{};    // must outlive the dialogue
-	std::size_t read_piece = 0;  // most bytes one read hands over; 0: all that is left
-	std::size_t write_piece = 0; // most bytes one write takes; 0: all it is given
+	std::string_view input{};          // must outlive the dialogue
+	std::size_t read_piece = 0;        // most bytes one read hands over; 0: all that is left
+	std::vector<std::size_t> pieces{}; // the first reads' own read_piece, in turn
+	std::size_t write_piece = 0;       // most bytes one write takes; 0: all it is given
 	std::vector<fault> read_faults{};
 	std::vector<fault> write_faults{};
 	bool one_terminal = false;       // standard output and standard error show on one screen

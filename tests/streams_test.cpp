@@ -69,6 +69,14 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Streams, testing::Values(
 	stream_case{"ten_megabyte_line_without_line_end", timecred_program.path,
 	            {.in = stdin_is::pipe{{{"5 1 2"}, {std::string(mib, '\t'), 5}, {std::string(mib, ' '), 5}, {"3"}}}},
 	            timecred_313, 0},
+	// Each program's second read hands over seven blanks, fewer than its
+	// first: the eighth byte of a word is the first read's, no input.
+	stream_case{"timecred_short_read_after_a_longer_one", timecred_program.path,
+	            {.in = stdin_is::pipe{{{"5\n" + std::string(30, ' '), 1, 0, true}, {std::string(7, ' '), 1, 0, true}, {"2\n3\n4\n"}}}},
+	            timecred_answer(2, 3, 4, 619), 0},
+	stream_case{"credtime_short_read_after_a_longer_one", credtime_program.path,
+	            {.in = stdin_is::pipe{{{"313\n" + std::string(28, ' '), 1, 0, true}, {std::string(7, ' '), 1, 0, true}, {"5\n"}}}},
+	            credtime_313, 0},
 	stream_case{"timecred_slow_pipe", timecred_program.path, {.in = stdin_is::pipe{slowly("5\n1\n2\n3\n")}}, timecred_313, 0},
 	stream_case{"credtime_slow_pipe", credtime_program.path, {.in = stdin_is::pipe{slowly("313\n5\n")}}, credtime_313, 0},
 	stream_case{"timecred_from_dev_null", timecred_program.path, {.in = stdin_is::file{"/dev/null"}},

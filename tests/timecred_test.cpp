@@ -49,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Dialogues, Timecred, testing::Values(
 	dialogue_case{"two_minus_signs", "--5 1 2 3\n", timecred_answer(-5, 1, 2, 2)},
 	dialogue_case{"end_of_input_midway", "5 1", timecred_answer(1, 0, 0, 300)},
 	dialogue_case{"no_input", "", timecred_answer(0, 0, 0, 0)},
+	// Eight bytes that the reading takes as one word, one of them or all
+	// not white space.
+	dialogue_case{"nul_among_seven_tabs", std::string("\0\t\t\t\t\t\t\t1 2 3 4\n", 16), timecred_answer(0, 0, 0, 0)},
+	dialogue_case{"eight_underscores", "________1 2 3 4\n", timecred_answer(0, 0, 0, 0)},
 	// A byte-order mark is neither white space nor a digit.
 	dialogue_case{"utf16_replies_file", utf16_with_mark("5 1 2 3\r\n"), timecred_answer(0, 0, 0, 0)},
 	dialogue_case{"utf8_mark_before_replies", "\xef\xbb\xbf" "5 1 2 3\r\n", timecred_answer(0, 0, 0, 0)},

@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sstream>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
@@ -47,6 +48,18 @@ std::string slurp(int fd)
 	return text;
 }
 
+// Until the pipe that fd writes is empty, or nobody reads it any more.
+void wait_until_read(int fd)
+{
+	for (int queued = 1; ioctl(fd, FIONREAD, &queued) == 0 && queued > 0;) {
+		pollfd p{fd, POLLOUT, 0};
+		if (poll(&p, 1, 0) == 1 && (p.revents & POLLERR) != 0)
+			return;
+		const timespec pause{0, 1000L * 1000L};
+		nanosleep(&pause, nullptr);
+	}
+}
+
 // Feeds the pieces into fd from a process of its own, so that a program that
 // stops reading early leaves it to fail on the pipe, not to block the test.
 pid_t start_feeder(const std::vector<feed_piece> &feed, int fd, int other_end)
@@ -67,6 +80,8 @@ pid_t start_feeder(const std::vector<feed_piece> &feed, int fd, int other_end)
 					_exit(0);
 				done += static_cast<std::size_t>(n);
 			}
+			if (piece.until_read)
+				wait_until_read(fd);
 			if (piece.pause_ms > 0) {
 				const timespec pause{0, piece.pause_ms * 1000L * 1000L};
 				nanosleep(&pause, nullptr);

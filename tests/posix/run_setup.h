@@ -17,11 +17,13 @@
 #include <vector>
 
 // Bytes for a pipe into the program, written `repeat` times, with a pause
-// after each time.
+// after each time; or, into a pipe, each time once the program has read all
+// of it, so that one read of the program takes the piece alone.
 struct feed_piece {
 	std::string bytes;
 	std::size_t repeat = 1;
 	int pause_ms = 0;
+	bool until_read = false;
 };
 
 // What the program's standard input is: one of these.
