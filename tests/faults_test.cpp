@@ -163,6 +163,7 @@ std::vector<std::string> with_closing_read()
 {
 	const char *asan = std::getenv("ASAN_OPTIONS");
 	return {std::string("LD_PRELOAD=") + CLOSING_READ,
+	        std::string("LD_LIBRARY_PATH=") + CLOSING_READ_DIR,
 	        "ASAN_OPTIONS=" + (asan != nullptr ? std::string(asan) + ":" : std::string()) +
 	            "verify_asan_link_order=0"};
 }

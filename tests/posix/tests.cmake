@@ -54,7 +54,10 @@ macro(platform_tests)
     # What it stands in for is the C library's own, unchecked.
     target_compile_options(closing_read PRIVATE -fno-sanitize=all)
     target_link_options(closing_read PRIVATE -fno-sanitize=all)
-    target_compile_definitions(faults_test PRIVATE CLOSING_READ="$<TARGET_FILE:closing_read>")
+    # By name in a folder of the library path: the loader splits
+    # LD_PRELOAD at blanks, which the build's folder may hold.
+    target_compile_definitions(faults_test PRIVATE CLOSING_READ="$<TARGET_FILE_NAME:closing_read>"
+                                                   CLOSING_READ_DIR="$<TARGET_FILE_DIR:closing_read>")
     add_dependencies(faults_test closing_read)
   endif()
 
