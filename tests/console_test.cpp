@@ -166,7 +166,9 @@ TEST(Reading, AShortReadEndsWhereItsOwnBytesDo)
 {
 	static console::dialogue con;
 	for (std::size_t len = 1; len <= 16; ++len) {
-		const std::string reply = "5" + std::string(31 + len, ' ') + "2";
+		std::string reply(32 + len, ' ');
+		reply.front() = '5';
+		reply += '2';
 		memory_platform::open(con, {.input = reply, .pieces = {32, len}});
 		std::int32_t first = untouched;
 		std::int32_t second = untouched;

@@ -38,6 +38,16 @@ bool wait_until_ready(int fd, short events, bool &failed_before)
 	return true;
 }
 
+// EWOULDBLOCK is EAGAIN on most systems, a number of its own on a few.
+bool would_block(int error)
+{
+#if EWOULDBLOCK != EAGAIN
+	if (error == EWOULDBLOCK)
+		return true;
+#endif
+	return error == EAGAIN;
+}
+
 // The call, again after each interruption and each time the descriptor is
 // ready, until it neither is interrupted nor reports that it would block.
 template <typename Call>
@@ -50,7 +60,7 @@ long once_ready(int fd, short events, Call call)
 			return n;
 		if (errno == EINTR)
 			continue;
-		if (errno != EAGAIN && errno != EWOULDBLOCK)
+		if (!would_block(errno))
 			return -1;
 		if (!wait_until_ready(fd, events, failed_before))
 			return -1;

@@ -165,8 +165,8 @@ TEST_P(Platform, WriteIsMadeAgainAfterEachInterruption)
 }
 
 INSTANTIATE_TEST_SUITE_P(Interrupted, Platform, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool> &info) {
-	                         return std::string(info.param ? "non_blocking" : "blocking");
+                         [](const testing::TestParamInfo<bool> &mode) {
+	                         return std::string(mode.param ? "non_blocking" : "blocking");
                          });
 
 TEST(Platform, DescriptorThatIsNotOpenFailsWithEbadf)
