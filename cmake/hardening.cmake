@@ -14,7 +14,31 @@
 # second definition would only be warned about, and could lower the level.
 # Other build types, None among them (what debhelper passes), get none of
 # this: the user's flags alone.
-if(NOT TIMECRED_HARDENING OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+#
+# A multi-configuration generator (Ninja Multi-Config, say) builds each
+# configuration with flags of its own after the shared ones: Release gets the
+# hardening there, and the user's own flags once more after it, so that they
+# keep the last word as in a build of one configuration.
+get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+set(hardened OFF)
+if(multi_config)
+  if("Release" IN_LIST CMAKE_CONFIGURATION_TYPES)
+    set(hardened ON)
+  endif()
+  set(compile_flags CMAKE_CXX_FLAGS_RELEASE)
+  set(link_flags_of CMAKE_EXE_LINKER_FLAGS_RELEASE)
+  set(users_compile_flags "${CMAKE_CXX_FLAGS} ")
+  set(users_link_flags "${CMAKE_EXE_LINKER_FLAGS} ")
+else()
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(hardened ON)
+  endif()
+  set(compile_flags CMAKE_CXX_FLAGS)
+  set(link_flags_of CMAKE_EXE_LINKER_FLAGS)
+  set(users_compile_flags "")
+  set(users_link_flags "")
+endif()
+if(NOT TIMECRED_HARDENING OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT hardened)
   return()
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/hardening_flags.cmake)
@@ -37,8 +61,8 @@ int main() { return 0; }" TIMECRED_COMPILER_FORTIFIES)
 endif()
 list(JOIN hardening_format_flags " " format_flags)
 list(JOIN hardening_link_flags " " link_flags)
-string(PREPEND CMAKE_CXX_FLAGS "${hardening_flags} ${format_flags} ")
-string(PREPEND CMAKE_EXE_LINKER_FLAGS "${link_flags} ")
+string(PREPEND ${compile_flags} "${hardening_flags} ${format_flags} ${users_compile_flags}")
+string(PREPEND ${link_flags_of} "${link_flags} ${users_link_flags}")
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # Static programs link as -static-pie or -static (static.cmake), which a -pie
 # from CMake after them would undo.
