@@ -7,20 +7,7 @@
 # Set by the caller: SOURCE, PROGRAMS, MAINTAINER, PREFIX, and MANDIR and DOCDIR
 # under it.
 
-# The folders, and those above them up to PREFIX, 0755 whatever the umask.
-cmake_path(NORMAL_PATH PREFIX)
-string(REGEX REPLACE "/$" "" PREFIX "${PREFIX}")
-foreach(folder IN ITEMS ${MANDIR} ${DOCDIR})
-  file(MAKE_DIRECTORY ${folder})
-  cmake_path(NORMAL_PATH folder)
-  string(FIND "${folder}" "${PREFIX}/" under)
-  while(under EQUAL 0)
-    file(CHMOD ${folder} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-                                     WORLD_EXECUTE)
-    cmake_path(GET folder PARENT_PATH folder)
-    string(FIND "${folder}" "${PREFIX}/" under)
-  endwhile()
-endforeach()
+file(MAKE_DIRECTORY ${MANDIR} ${DOCDIR})
 set(written ${DOCDIR}/copyright ${DOCDIR}/changelog.gz)
 foreach(program IN LISTS PROGRAMS)
   execute_process(COMMAND gzip -9nc ${SOURCE}/man/${program}.1 OUTPUT_FILE ${MANDIR}/${program}.1.gz
@@ -55,5 +42,14 @@ endwhile()
 string(REGEX REPLACE "\n -- [^\n]*>  " "\n -- ${MAINTAINER}  " changelog "${changelog}")
 file(WRITE ${DOCDIR}/changelog "${changelog}")
 execute_process(COMMAND gzip -9nf ${DOCDIR}/changelog COMMAND_ERROR_IS_FATAL ANY)
-# Whatever the umask of whoever packages.
+# Whatever the umask of whoever packages: what was written here 0644, and
+# every folder of the package 0755, PREFIX's own and those that CPack made
+# before any of its install rules ran.
 file(CHMOD ${written} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+file(GLOB_RECURSE folders LIST_DIRECTORIES true ${PREFIX}/*)
+foreach(folder IN ITEMS ${PREFIX} LISTS folders)
+  if(IS_DIRECTORY ${folder})
+    file(CHMOD ${folder} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                     WORLD_EXECUTE)
+  endif()
+endforeach()
