@@ -115,6 +115,31 @@ TEST_P(OnDos, ATallerConsoleIsBlankedWhole)
 	expect_cells(r.screen, crlf_rows(plain.out), ' ', blanked, blanked);
 }
 
+// With page 1 shown over page 0, in colours and with a cursor of its own,
+// the page shown is the one blanked, in the colours under its cursor, and
+// holds the dialogue and the cursor after it; page 0 is left as it was, its
+// cursor too.
+TEST_P(OnDos, ThePageShownIsTheOneBlanked)
+{
+	const program &prog = GetParam();
+	const dos_result plain = run_in_dosbox(prog.path, {.input = prog.replies});
+	if (!plain.skipped.empty())
+		GTEST_SKIP() << plain.skipped;
+	const dos_result r = run_in_dosbox(prog.path, {.input = prog.replies,
+	                                               .output = dos_output::console,
+	                                               .cells = DOS_CELLS,
+	                                               .other_page = true});
+	EXPECT_EQ(r.status, 0);
+	const std::vector<std::string> rows = crlf_rows(plain.out);
+	constexpr auto page_blanked = static_cast<unsigned char>(other_page_cursor_colours & 0x7f);
+	expect_cells(r.screen, rows, ' ', page_blanked, page_blanked);
+	EXPECT_EQ(r.screen.cursor_row, static_cast<int>(rows.size()) - 1);
+	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
+	expect_cells(r.first_page, {}, old_text, old_colours, old_cursor_colours);
+	EXPECT_EQ(r.first_page.cursor_row, old_cursor_row);
+	EXPECT_EQ(r.first_page.cursor_column, old_cursor_column);
+}
+
 // With the output in a file, the file holds the dialogue and the screen is
 // left as it was, the cursor too.
 void expect_the_screen_left(const program &prog, dos_output output)

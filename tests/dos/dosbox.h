@@ -5,9 +5,12 @@
 // output into a file, onto the console, or into a file on a floppy disk
 // that has no room left; the exit status read back with IF ERRORLEVEL; and,
 // if asked, the text screen filled with old text before and read cell by
-// cell after (tests/dos/cells.cpp, its path given), 25 rows high or 50.
+// cell after (tests/dos/cells.cpp, its path given), 25 rows high or 50, or
+// page 1 shown over page 0.
 #ifndef DOSBOX_H
 #define DOSBOX_H
+
+#include "old_screen.h"
 
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@ struct dos_run {
 	dos_output output = dos_output::file;
 	const char *cells = nullptr; // CELLS.COM: fill the screen, and read it after
 	bool tall_screen = false;    // ... made 50 rows high first
+	bool other_page = false;     // ... page 0, then page 1 shown over it
 	// STARTER.COM: starts the program with the handles it inherits set as
 	// the modes say (tests/dos/starter.cpp), standard input IN.TXT and
 	// standard output OUT.TXT unless they say otherwise.
@@ -45,9 +49,10 @@ struct dos_screen {
 struct dos_result {
 	std::string out; // standard output, where it went into a file on C: or D:
 	int status = -1;
-	std::string skipped{}; // why the case cannot be run here, if it cannot
-	dos_screen screen{};
-	std::string rest{}; // what the program left of IN.TXT, with the starter's T
+	std::string skipped{};   // why the case cannot be run here, if it cannot
+	dos_screen screen{};     // the page shown
+	dos_screen first_page{}; // page 0, where another page is shown
+	std::string rest{};      // what the program left of IN.TXT, with the starter's T
 };
 
 dos_result run_in_dosbox(const char *program, const dos_run &run);
@@ -73,12 +78,5 @@ struct dos_session_result {
 };
 
 dos_session_result run_session_in_dosbox(const dos_session &session);
-
-// What CELLS.COM FILL leaves in every cell, and where the cursor.
-constexpr char old_text = 'X';
-constexpr unsigned char old_colours = 0x9e;
-constexpr unsigned char old_cursor_colours = 0x9f; // of the cell under the cursor
-constexpr int old_cursor_column = 7;
-constexpr int old_cursor_row = 3;
 
 #endif

@@ -90,7 +90,9 @@ std::string batch(const std::string &name, const dos_run &run)
 	}
 	std::string text = "@echo off\r\n";
 	if (run.cells != nullptr)
-		text += run.tall_screen ? "CELLS.COM TALL\r\n" : "CELLS.COM FILL\r\n";
+		text += run.tall_screen  ? "CELLS.COM TALL\r\n"
+		        : run.other_page ? "CELLS.COM PAGE\r\n"
+		                         : "CELLS.COM FILL\r\n";
 	text += line + "\r\n";
 	for (int status = 3; status >= 1; --status)
 		text += "if errorlevel " + std::to_string(status) + " goto s" +
@@ -102,6 +104,8 @@ std::string batch(const std::string &name, const dos_run &run)
 	text += ":done\r\n";
 	if (run.cells != nullptr)
 		text += "CELLS.COM SAVE > SCREEN.BIN\r\n";
+	if (run.other_page)
+		text += "CELLS.COM ZERO > PAGE0.BIN\r\n";
 	return text;
 }
 
@@ -175,6 +179,8 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 		result.status = std::atoi(status.c_str());
 	if (run.cells != nullptr)
 		result.screen = screen_of(contents_of(dir + "/SCREEN.BIN"));
+	if (run.other_page)
+		result.first_page = screen_of(contents_of(dir + "/PAGE0.BIN"));
 	result.rest = contents_of(dir + "/REST.TXT");
 	std::error_code ignored;
 	std::filesystem::remove_all(dir, ignored);
