@@ -45,6 +45,11 @@ bool is_console(int fd)
 	return (info & device) != 0 && (info & console_output) != 0;
 }
 
+// The handles whose input a Ctrl-Z has ended for good: devices, the console
+// among them, which cannot be moved back to it, so that it is not read
+// again.  One for each of DOS's handles, which are bytes.
+bool ended[256];
+
 // Moves the handle's file pointer by `by` bytes from where it stands.
 void move_by(int fd, std::int32_t by)
 {
@@ -70,17 +75,25 @@ std::uint16_t video(std::uint16_t ax, std::uint16_t bx, std::uint16_t cx, std::u
 
 long read_some(int fd, unsigned char *bytes, std::size_t len)
 {
+	const std::uint16_t h = handle(fd);
+	if (h < sizeof ended && ended[h])
+		return 0;
 	const auto asked = static_cast<std::uint16_t>(len < most_a_call ? len : most_a_call);
-	const registers r = int21::call({0x3f00, handle(fd), asked, address(bytes), false});
+	const registers r = int21::call({0x3f00, h, asked, address(bytes), false});
 	if (r.failed) {
 		errno = r.ax;
 		return -1;
 	}
-	// A Ctrl-Z ends the text: what stands after it is no reply.  A file is
-	// left at the Ctrl-Z, which ends the input for whoever reads it next.
+	// A Ctrl-Z ends the text wherever it stands: what stands after it is no
+	// reply.  A file is left at the Ctrl-Z, which ends the input for whoever
+	// reads it next; a device is marked, so that every later read here is
+	// the end, as after a Ctrl-Z at the start of a line.
 	for (std::uint16_t i = 0; i < r.ax; ++i) {
 		if (bytes[i] == end_of_text) {
-			move_by(fd, -static_cast<std::int32_t>(r.ax - i));
+			if ((device_information(fd) & device) == 0)
+				move_by(fd, -static_cast<std::int32_t>(r.ax - i));
+			else if (h < sizeof ended)
+				ended[h] = true;
 			return i;
 		}
 	}

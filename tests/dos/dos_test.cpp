@@ -337,25 +337,53 @@ TEST_P(Typed, AtTheConsoleEachReplyIsEchoed)
 	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
 }
 
-// A Ctrl-Z typed at the second question, and Enter: it ends the input, as
-// in a file.  DOSBox echoes it as the character itself, one cell, where
-// MS-DOS shows ^Z: the cell is taken as DOSBox shows it.
-TEST_P(OnDos, ACtrlZTypedAtAQuestionEndsTheInput)
+// A Ctrl-Z typed, and Enter, ends the input wherever it stands, as in a
+// file: at the start of the second question's line, or right after the
+// first reply's digits, where the replies typed after it (and a last
+// Ctrl-Z) are never read.
+// DOSBox echoes it as the character itself, one cell, where MS-DOS shows
+// ^Z: the cell is taken as DOSBox shows it.
+struct ctrl_z_case {
+	const char *name;
+	bool in_the_middle; // of the first reply's line, and more typed after
+};
+
+const ctrl_z_case ctrl_z_cases[] = {{.name = "at_a_question", .in_the_middle = false},
+                                    {.name = "in_the_middle_of_a_line", .in_the_middle = true}};
+
+class CtrlZ : public testing::TestWithParam<std::tuple<program, ctrl_z_case>> {};
+
+TEST_P(CtrlZ, TypedAtTheConsoleEndsTheInput)
 {
-	const program &prog = GetParam();
-	const std::string first = replies_of(prog).front();
+	const program &prog = std::get<0>(GetParam());
+	const ctrl_z_case &c = std::get<1>(GetParam());
+	const std::vector<std::string> replies = replies_of(prog);
+	const std::string &first = replies.front();
 	const dos_result plain = run_in_dosbox(prog.path, {.input = first + "\x1a"});
 	if (!plain.skipped.empty())
 		GTEST_SKIP() << plain.skipped;
-	const std::string shown = with_echoes(plain.out, {first, "\x1a"}, "\r\n");
-	const dos_result r = run_in_dosbox(prog.path, {.input = first + "\r\x1a\r",
-	                                               .cells = DOS_CELLS,
-	                                               .starter = DOS_STARTER,
-	                                               .modes = "KS"});
+	std::string keys = first + "\r\x1a\r";
+	std::vector<std::string> echoes = {first, "\x1a"};
+	if (c.in_the_middle) {
+		keys = first + "\x1a\r";
+		for (std::size_t i = 1; i < replies.size(); ++i)
+			keys += replies[i] + "\r";
+		// A program that read on would wait for more, and find its end.
+		keys += "\x1a\r";
+		echoes = {first + "\x1a"};
+	}
+	const std::string shown = with_echoes(plain.out, echoes, "\r\n");
+	const dos_result r = run_in_dosbox(
+	    prog.path, {.input = keys, .cells = DOS_CELLS, .starter = DOS_STARTER, .modes = "KS"});
 	EXPECT_EQ(r.status, plain.status);
 	const std::vector<std::string> rows = crlf_rows(shown);
 	expect_cells(r.screen, rows, ' ', blanked, blanked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, CtrlZ,
+                         testing::Combine(testing::ValuesIn(programs),
+                                          testing::ValuesIn(ctrl_z_cases)),
+                         program_and_row<ctrl_z_case>);
 
 INSTANTIATE_TEST_SUITE_P(Programs, Typed,
                          testing::Combine(testing::ValuesIn(programs),
