@@ -5,7 +5,7 @@
 # test.  What a person sees is watched in Wine's console, in tmux, and cell
 # by cell.  The README's commands run in cmd, as the zip lays the programs
 # out.
-set(platform_unit_tests give_back_table_test)
+set(platform_unit_tests give_back_table_test version_test)
 set(end_to_end_tests in_turn_test readme_test)
 set(runner windows/run_program.cpp)
 set(files windows/files.cpp)
@@ -36,6 +36,9 @@ endmacro()
 
 macro(platform_tests)
   target_link_libraries(give_back_table_test PRIVATE console_platform test_files)
+  target_link_libraries(version_test PRIVATE program_list memory_platform test_files version)
+  target_compile_definitions(version_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  add_dependencies(version_test ${programs})
   target_compile_definitions(readme_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   foreach(test IN LISTS unit_tests dialogue_tests end_to_end_tests)
     set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT WINEPREFIX=${wine_prefix})
