@@ -11,10 +11,9 @@ find_package(Git QUIET)
 if(NOT GIT_FOUND)
   message(FATAL_ERROR "dist: a source release is made from a git checkout, with git")
 endif()
-# Nothing of the maker's own settings reaches git: not their configuration
-# nor the system's (core.autocrlf would give every file CR LF), and none of
-# the variables that point git at another repository, index or object store
-# (as a git alias run with --git-dir exports GIT_DIR).  git lists those.
+# None of the variables that point git at another repository, index or
+# object store reaches it (as a git alias run with --git-dir exports
+# GIT_DIR): git lists those.
 execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --local-env-vars OUTPUT_VARIABLE repository_variables
                 COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "\n$" "" repository_variables "${repository_variables}")
@@ -22,8 +21,6 @@ string(REPLACE "\n" ";" repository_variables "${repository_variables}")
 foreach(variable IN LISTS repository_variables)
   unset(ENV{${variable}})
 endforeach()
-set(ENV{GIT_CONFIG_NOSYSTEM} 1)
-set(ENV{GIT_CONFIG_GLOBAL} /dev/null)
 # Only from this tree's own checkout: inside another repository (a
 # packager's, say), git would pack that one's commit under this name.
 execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} rev-parse --show-toplevel
@@ -44,11 +41,18 @@ include(${SOURCE}/cmake/versions.cmake)
 check_versions(${SOURCE} ${VERSION} "${PROGRAMS}")
 
 set(name timecred-${VERSION})
+# The checkout is judged by its own settings, the maker's line ends among
+# them: with core.autocrlf, a clean checkout holds CR LF and is clean.
 execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} status --porcelain --untracked-files=no
                 OUTPUT_VARIABLE changes)
 if(changes)
   message(WARNING "dist: the changes not committed are not in the release, which is of ${commit}")
 endif()
+# The release is not: nothing of the maker's configuration, nor the
+# system's, reaches what git packs (core.autocrlf would give every file CR
+# LF).
+set(ENV{GIT_CONFIG_NOSYSTEM} 1)
+set(ENV{GIT_CONFIG_GLOBAL} /dev/null)
 # As tarballs are: files 0644 and 0755, not writable by the group as git's
 # own umask leaves them.
 # The checkout's own configuration is the maker's too: the line ends and
