@@ -17,7 +17,7 @@ install(TARGETS ${programs} RUNTIME DESTINATION BIN COMPONENT dos EXCLUDE_FROM_A
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.TXT ${CMAKE_CURRENT_BINARY_DIR}/LICENSE.TXT DESTINATION DOC/TIMECRED
         COMPONENT dos EXCLUDE_FROM_ALL)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/TIMECRED.LSM DESTINATION APPINFO COMPONENT dos EXCLUDE_FROM_ALL)
-# The source release, and its files in a zip that DOS opens (sources.cmake).
+# The source release, and its files in a zip under their long names (sources.cmake).
 set(TIMECRED_RELEASE "" CACHE FILEPATH
     "The source release for the DOS package: made by dist in a git checkout, else found beside the tree, when empty")
 install(CODE "set(SOURCE [[${PROJECT_SOURCE_DIR}]])

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: ISC
 # Run while the DOS package's component is installed: puts the source
 # release into DEST, as TIMECRED.TGZ, byte for byte the file that
-# SHA256SUMS lists, and its files under their own names in SOURCES.ZIP,
-# which DOS opens.  The release is RELEASE where it is given; made by dist
+# SHA256SUMS lists, and its files under their own long names in
+# SOURCES.ZIP, for an unzip that keeps them (FreeDOS's, with its long-name
+# driver) or any other machine: several are no DOS names.  The release is RELEASE where it is given; made by dist
 # in a git checkout; or else the one beside the tree, as a packager who
 # built from it has it.
 # Set by the caller: SOURCE, VERSION, PROGRAMS, RELEASE, WORK, DEST.
