@@ -14,6 +14,7 @@
 #   packages   the cross compilers of all of them, and musl for the static
 #              ones of other architectures
 #   foreign    the architectures that those need through multiarch
+#   packaged   the presets that make a download
 #   hardening  the hardening flags of a Release build for Linux, compile
 #              (fortification among them) and link (cmake/hardening_flags.cmake)
 cmake_minimum_required(VERSION 3.25)
@@ -45,15 +46,16 @@ elseif(WHAT STREQUAL "downloads")
 elseif(WHAT STREQUAL "hardening")
   include(${CMAKE_CURRENT_LIST_DIR}/hardening_flags.cmake)
   answer(${hardening_compile_flags} ${hardening_fortify_flag} ${hardening_format_flags} ${hardening_link_flags})
-elseif(WHAT MATCHES "^(cross|static|packages|foreign)$")
+elseif(WHAT MATCHES "^(cross|static|packages|foreign|packaged)$")
   include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
   read_presets(${source}/CMakePresets.json)
   set(cross ${cross_presets})
   set(static ${static_presets})
   set(packages ${architecture_packages})
   set(foreign ${foreign_architectures})
+  set(packaged ${packaged_presets})
   answer(${${WHAT}})
 else()
   message(FATAL_ERROR "cmake/ask.cmake: WHAT is one of version, date, programs, downloads, cross, static, packages, "
-                      "foreign, hardening")
+                      "foreign, packaged, hardening")
 endif()

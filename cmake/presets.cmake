@@ -12,6 +12,8 @@
 #   architecture_packages  the cross compilers of them all, and musl for the
 #                   static ones of other architectures
 #   foreign_architectures  the architectures that those need through multiarch
+#   packaged_presets  the presets, not hidden, that make a download: their
+#                   own TIMECRED_PACKAGE or one they inherit
 macro(read_presets file)
   file(READ ${file} preset_json)
   string(JSON preset_count LENGTH "${preset_json}" configurePresets)
@@ -21,6 +23,8 @@ macro(read_presets file)
   set(system_presets "")
   set(architecture_packages "")
   set(foreign_architectures "")
+  set(packaged_presets "")
+  set(preset_names "")
   foreach(preset_index RANGE ${preset_last})
     string(JSON preset_name GET "${preset_json}" configurePresets ${preset_index} name)
     set(preset_parents "")
@@ -58,6 +62,31 @@ macro(read_presets file)
     if(NOT preset_no_triplet)
       list(APPEND architecture_packages g++-${preset_triplet})
     endif()
+    string(JSON preset_package ERROR_VARIABLE preset_no_package GET "${preset_json}" configurePresets
+           ${preset_index} cacheVariables TIMECRED_PACKAGE)
+    string(JSON preset_hidden ERROR_VARIABLE preset_not_hidden GET "${preset_json}" configurePresets
+           ${preset_index} hidden)
+    set(preset_package_of_${preset_name} "")
+    if(NOT preset_no_package)
+      set(preset_package_of_${preset_name} "${preset_package}")
+    endif()
+    set(preset_parents_of_${preset_name} ${preset_parents})
+    if(preset_not_hidden OR NOT preset_hidden)
+      list(APPEND preset_names ${preset_name})
+    endif()
+  endforeach()
+  # A preset's download is its own, or the first that its parents give,
+  # each parent's own or its parents' in turn.
+  foreach(preset_name IN LISTS preset_names)
+    set(preset_queue ${preset_name})
+    while(preset_queue)
+      list(POP_FRONT preset_queue preset_next)
+      if(NOT "${preset_package_of_${preset_next}}" STREQUAL "")
+        list(APPEND packaged_presets ${preset_name})
+        break()
+      endif()
+      list(APPEND preset_queue ${preset_parents_of_${preset_next}})
+    endwhile()
   endforeach()
   list(REMOVE_DUPLICATES architecture_packages)
   list(REMOVE_DUPLICATES foreign_architectures)
