@@ -17,8 +17,10 @@ download_of() {
 }
 
 # check_sum DOWNLOAD: SHA256SUMS beside it holds its line, and it matches.
+# grep reads it all: one that stopped at its match would leave sha256sum to
+# die of SIGPIPE where more lines follow, and the pipe to fail.
 check_sum() {
-	(cd "$(dirname "$1")" && sha256sum -c --ignore-missing SHA256SUMS) | grep -qxF "${1##*/}: OK" ||
+	(cd "$(dirname "$1")" && sha256sum -c --ignore-missing SHA256SUMS) | grep -xF "${1##*/}: OK" >/dev/null ||
 		{ echo "FAILED: SHA256SUMS does not hold ${1##*/}"; return 1; }
 }
 
