@@ -12,4 +12,4 @@ set(programs timecred credtime)
 
 # The downloads that can be made: each a folder of packaging/, whose
 # NAME.cmake makes it.
-set(package_kinds deb archive zip dos)
+set(package_kinds deb archive zip dos wasm)

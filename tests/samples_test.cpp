@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -175,6 +176,17 @@ std::string shell_output(const std::string &command, const session_folder &folde
 	return run_program("/bin/sh", {.args = {"-c", script}}).out;
 }
 
+// What the programs under test cannot show as the pages do, where there is
+// such a thing, and why: a command that holds it is passed over, with its
+// output.
+#ifdef UNSHOWN_COMMAND
+constexpr const char *unshown_command = UNSHOWN_COMMAND;
+constexpr const char *unshown_because = UNSHOWN_BECAUSE;
+#else
+constexpr const char *unshown_command = nullptr;
+constexpr const char *unshown_because = nullptr;
+#endif
+
 // Checks a session, command by command, and adds what each showed to `shown`.
 void expect_session(const sample &s, std::vector<std::string> &shown)
 {
@@ -188,6 +200,16 @@ void expect_session(const sample &s, std::vector<std::string> &shown)
 		const std::size_t end = text.find('\n', at);
 		const std::string command = text.substr(at + 2, end - at - 2);
 		at = end + 1;
+		if (unshown_command != nullptr &&
+		    command.find(unshown_command) != std::string::npos) {
+			std::printf("passed over, %s: $ %s\n", unshown_because, command.c_str());
+			for (at = text.find("\n$ ", at - 1);
+			     at != std::string::npos && text[at] == '\n';)
+				++at;
+			if (at == std::string::npos)
+				return;
+			continue;
+		}
 		const program *prog = program_named(command);
 		const std::string out = prog != nullptr
 		                            ? typed_at_a_terminal(*prog, replies_shown(text, at))

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <string>
+#include <variant>
 
 namespace {
 
@@ -44,11 +45,26 @@ void expect_answer(const stream_case &c, const posix_result &r)
 	EXPECT_EQ(r.status, c.status);
 }
 
+// Why the case cannot be had where the programs under test run, if it
+// cannot.
+std::string not_had_here([[maybe_unused]] const stream_case &c)
+{
+#ifdef TESTED_ON_WASI
+	if (c.status == 128 + SIGPIPE)
+		return "WASI has no signals: a reader gone is a write error there (wasi_test)";
+	if (std::holds_alternative<stdin_is::emptied_pipe>(c.setup.in))
+		return "the reads followed are node's, which waits in a thread of its own";
+#endif
+	return "";
+}
+
 class Streams : public testing::TestWithParam<stream_case> {};
 
 TEST_P(Streams, AnswerAsWithAShortReply)
 {
 	const stream_case &c = GetParam();
+	if (const std::string why = not_had_here(c); !why.empty())
+		GTEST_SKIP() << why;
 	expect_answer(c, run_posix(c.program, c.setup));
 }
 
@@ -99,6 +115,8 @@ class Waits : public testing::TestWithParam<stream_case> {};
 TEST_P(Waits, AsForAnyStreamWithoutSpinning)
 {
 	const stream_case &c = GetParam();
+	if (const std::string why = not_had_here(c); !why.empty())
+		GTEST_SKIP() << why;
 	const posix_result r = run_posix(c.program, c.setup);
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;

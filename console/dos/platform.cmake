@@ -7,8 +7,8 @@ enable_language(ASM)
 set(platform_sources console/dos/platform.cpp console/dos/runtime.cpp)
 set(platform_manual_pages OFF)
 # The most bytes a program may take: a few kilobytes, as the package says,
-# and its dos preset's tests hold each program to it.
-set(dos_program_size_limit 4700)
+# and the tests hold each program to it.
+set(platform_program_size_limit 4700)
 add_library(dos_start OBJECT console/dos/start.S)
 
 function(link_for_the_platform target)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: ISC
 # POSIX systems, Linux first: bytes through the C library's descriptors, the
 # screen blanked by the terminal's own control sequence.
-set(platform_sources console/posix/platform.cpp)
+set(platform_sources console/posix/platform.cpp console/posix/environment.cpp)
 set(platform_manual_pages ON)
 
 function(link_for_the_platform target)

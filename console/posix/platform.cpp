@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: ISC
 #include "console/platform.h"
+#include "console/posix/environment.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <sys/stat.h>
@@ -93,7 +93,7 @@ const char *clear_screen(int fd)
 {
 	if (isatty(fd) != 1)
 		return "";
-	const char *term = std::getenv("TERM");
+	const char *term = environment_value("TERM");
 	if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0)
 		return "";
 	return "\033[H\033[2J";

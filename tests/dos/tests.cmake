@@ -50,11 +50,6 @@ if(NOT TIMECRED_DOS_PROGRAMS)
                       INSTALL_COMMAND ""
                       BUILD_ALWAYS ON
                       DEPENDS ${programs} cells rtcheck starter platchk)
-  foreach(program IN LISTS programs)
-    add_test(NAME ${program}_size
-             COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DLIMIT=${dos_program_size_limit}
-                     -P ${CMAKE_CURRENT_SOURCE_DIR}/dos/size_check.cmake)
-  endforeach()
   foreach(test IN LISTS dialogue_tests ITEMS dos_test readme_test)
     add_test(NAME ${test}_under_dosbox COMMAND ${host}/tests/${test})
     set_tests_properties(${test}_under_dosbox PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: ISC
 # Fails where PROGRAM takes more than LIMIT bytes.
-# usage: cmake -DPROGRAM=FILE -DLIMIT=BYTES -P tests/dos/size_check.cmake
+# usage: cmake -DPROGRAM=FILE -DLIMIT=BYTES -P tests/size_check.cmake
 file(SIZE ${PROGRAM} size)
 cmake_path(GET PROGRAM FILENAME name)
 if(size GREATER LIMIT)

@@ -1,0 +1,82 @@
+# SPDX-License-Identifier: ISC
+# WASI: the programs are WebAssembly, and the test programs cannot be (they
+# fork, pipe and trace): as for DOS, an inner build with this machine's
+# compiler, TIMECRED_WASI_PROGRAMS naming the programs' folder, makes the
+# programs' own tables and the POSIX tests that WASI can have, and runs
+# each program through the project's node runner, packaging/wasm/run.mjs.
+if(NOT TIMECRED_WASI_PROGRAMS)
+  set(tests_in_an_inner_build ON)
+  # The programs' C library's words for an error, as they say them.
+  add_executable(error_words posix/error_words.cpp)
+  target_link_libraries(error_words PRIVATE program_flags)
+  link_as_a_program(error_words)
+  include(ExternalProject)
+  set(tests_asked "")
+  if(TIMECRED_TESTS_ASKED)
+    set(tests_asked -DBUILD_TESTING=ON)
+  endif()
+  set(host ${CMAKE_CURRENT_BINARY_DIR}/host)
+  set(wasi_tests in_turn_test streams_test samples_test wasi_test)
+  ExternalProject_Add(wasi_tests
+                      SOURCE_DIR ${PROJECT_SOURCE_DIR}
+                      BINARY_DIR ${host}
+                      CMAKE_ARGS -DTIMECRED_WASI_PROGRAMS=${PROJECT_BINARY_DIR}/bin
+                                 -DTIMECRED_WASI_ERROR_WORDS=$<TARGET_FILE:error_words> -DCMAKE_BUILD_TYPE=Release
+                                 -DTIMECRED_WERROR=${TIMECRED_WERROR} ${tests_asked}
+                                 -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS} -DTIMECRED_TEST_PCH=${TIMECRED_TEST_PCH}
+                      BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests ${wasi_tests}
+                      INSTALL_COMMAND ""
+                      BUILD_ALWAYS ON
+                      DEPENDS ${programs} error_words)
+  foreach(program IN LISTS programs)
+    add_test(NAME ${program}_allocates_nothing
+             COMMAND ${CMAKE_COMMAND} -DMAP=$<TARGET_FILE:${program}>.map
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/wasi/no_heap_check.cmake)
+  endforeach()
+  # The cases that WASI cannot have skip within their test programs, each
+  # saying why; where node is missing, none can run.
+  find_program(TIMECRED_NODE node)
+  foreach(test IN LISTS dialogue_tests wasi_tests)
+    if(TIMECRED_NODE)
+      add_test(NAME ${test}_under_node COMMAND ${host}/tests/${test})
+    else()
+      add_test(NAME ${test}_under_node COMMAND sh -c "echo 'node is not installed (apt-get install nodejs)'; exit 77")
+      set_tests_properties(${test}_under_node PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
+  endforeach()
+  return()
+endif()
+
+# The inner build: each program, and the helper that says its C library's
+# words, is a command of its own name in one folder, which runs the
+# WebAssembly through the runner, so that every test runs it as it runs a
+# native program.
+set(tested_programs ${CMAKE_CURRENT_BINARY_DIR}/wasi_programs)
+set(runner_script ${PROJECT_SOURCE_DIR}/packaging/wasm/run.mjs)
+foreach(program IN LISTS programs ITEMS error_words)
+  set(wasm ${TIMECRED_WASI_PROGRAMS}/${program}.wasm)
+  if(program STREQUAL "error_words")
+    set(wasm ${TIMECRED_WASI_ERROR_WORDS})
+  endif()
+  file(CONFIGURE OUTPUT ${tested_programs}/${program}.in CONTENT "#!/bin/sh\nexec '${runner_script}' '${wasm}' \"$@\"\n")
+  file(COPY ${tested_programs}/${program}.in DESTINATION ${tested_programs}/bin
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  file(RENAME ${tested_programs}/bin/${program}.in ${tested_programs}/bin/${program})
+endforeach()
+set(tested_programs ${tested_programs}/bin)
+set(platform_unit_tests "")
+set(end_to_end_tests in_turn_test streams_test samples_test wasi_test)
+set(runner posix/run_program.cpp)
+set(files posix/files.cpp)
+
+macro(platform_checks)
+endmacro()
+
+macro(platform_tests)
+  target_compile_definitions(run_program PRIVATE ERROR_WORDS_PATH="${tested_programs}/error_words")
+  target_compile_definitions(
+    samples_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+                         [[UNSHOWN_COMMAND=" < / "]]
+                         [[UNSHOWN_BECAUSE="node's WASI fails a read of a folder with EBADF, not EISDIR"]])
+  target_compile_definitions(streams_test PRIVATE TESTED_ON_WASI)
+endmacro()
