@@ -15,8 +15,12 @@ start)
 	# interrupted, never ran the stop) goes first.
 	wineserver -k </dev/null >/dev/null 2>&1 || true
 	wineserver -w </dev/null >/dev/null 2>&1 || true
-	wineserver -p </dev/null >/dev/null 2>&1
-	wine wineboot --init </dev/null >/dev/null 2>&1
+	# What failed, if anything, is shown.
+	if ! { wineserver -p && wine wineboot --init; } </dev/null >"$WINEPREFIX/start.log" 2>&1; then
+		cat "$WINEPREFIX/start.log"
+		echo "FAILED: the Wine prefix could not be made: $WINEPREFIX"
+		exit 1
+	fi
 	echo "Wine prefix ready: $WINEPREFIX"
 	;;
 stop)
