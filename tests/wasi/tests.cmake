@@ -36,6 +36,29 @@ if(NOT TIMECRED_WASI_PROGRAMS)
   # The cases that WASI cannot have skip within their test programs, each
   # saying why; where node is missing, none can run.
   find_program(TIMECRED_NODE node)
+  # The page in real browsers, against the native programs of the inner
+  # build, where the page is made and puppeteer-core is among its packages;
+  # and its size, and each program's in it.
+  get_property(page GLOBAL PROPERTY timecred_page)
+  get_property(page_programs GLOBAL PROPERTY timecred_page_programs)
+  get_property(web_modules GLOBAL PROPERTY timecred_web_modules)
+  if(page)
+    add_test(NAME page_size COMMAND ${CMAKE_COMMAND} -DPROGRAM=${page} -DLIMIT=524288
+                                    -P ${CMAKE_CURRENT_SOURCE_DIR}/size_check.cmake)
+    foreach(pausable IN LISTS page_programs)
+      cmake_path(GET pausable STEM name)
+      add_test(NAME ${name}_in_the_page_size COMMAND ${CMAKE_COMMAND} -DPROGRAM=${pausable} -DLIMIT=32768
+                                                     -P ${CMAKE_CURRENT_SOURCE_DIR}/size_check.cmake)
+    endforeach()
+    if(TIMECRED_NODE AND EXISTS ${web_modules}/puppeteer-core)
+      add_test(NAME page_in_browsers COMMAND ${TIMECRED_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/page_test.mjs ${page}
+                                             ${web_modules} ${host}/bin)
+      set_tests_properties(page_in_browsers PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+    else()
+      add_test(NAME page_in_browsers COMMAND sh -c "echo 'node or puppeteer-core is missing: the page is not driven'; exit 77")
+      set_tests_properties(page_in_browsers PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
+  endif()
   foreach(test IN LISTS dialogue_tests wasi_tests)
     if(TIMECRED_NODE)
       add_test(NAME ${test}_under_node COMMAND ${host}/tests/${test})
