@@ -84,61 +84,53 @@ std::vector<std::string> replies_of(const program &prog)
 
 class OnDos : public testing::TestWithParam<program> {};
 
-TEST_P(OnDos, TheConsoleIsBlankedButForTheDialogue)
-{
-	const program &prog = GetParam();
-	const dos_result plain = run_in_dosbox(prog.path, {.input = prog.replies});
-	if (!plain.skipped.empty())
-		GTEST_SKIP() << plain.skipped;
-	const dos_result r = run_in_dosbox(
-	    prog.path, {.input = prog.replies, .output = dos_output::console, .cells = DOS_CELLS});
-	EXPECT_EQ(r.status, 0);
-	const std::vector<std::string> rows = crlf_rows(plain.out);
-	expect_cells(r.screen, rows, ' ', blanked, blanked);
-	EXPECT_EQ(r.screen.cursor_row, static_cast<int>(rows.size()) - 1);
-	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
-}
+// The console as the BIOS has it: 25 rows, 50 (the screen's size is the
+// BIOS's, not assumed), or page 1 shown over page 0 in colours and with a
+// cursor of its own.  The page shown is blanked whole in the colours under
+// its cursor and holds the dialogue, the cursor after it; any other page is
+// left as it was, its cursor too.
+struct console_case {
+	const char *name;
+	bool tall_screen;
+	bool other_page;
+};
 
-// The screen's size is the BIOS's, not assumed: 50 rows are blanked whole.
-TEST_P(OnDos, ATallerConsoleIsBlankedWhole)
+const console_case consoles[] = {{.name = "of_25_rows", .tall_screen = false, .other_page = false},
+                                 {.name = "of_50_rows", .tall_screen = true, .other_page = false},
+                                 {.name = "on_page_1", .tall_screen = false, .other_page = true}};
+
+class Console : public testing::TestWithParam<std::tuple<program, console_case>> {};
+
+TEST_P(Console, IsBlankedButForTheDialogue)
 {
-	const program &prog = GetParam();
+	const program &prog = std::get<0>(GetParam());
+	const console_case &c = std::get<1>(GetParam());
 	const dos_result plain = run_in_dosbox(prog.path, {.input = prog.replies});
 	if (!plain.skipped.empty())
 		GTEST_SKIP() << plain.skipped;
 	const dos_result r = run_in_dosbox(prog.path, {.input = prog.replies,
 	                                               .output = dos_output::console,
 	                                               .cells = DOS_CELLS,
-	                                               .tall_screen = true});
+	                                               .tall_screen = c.tall_screen,
+	                                               .other_page = c.other_page});
 	EXPECT_EQ(r.status, 0);
-	EXPECT_EQ(r.screen.rows, 50);
-	expect_cells(r.screen, crlf_rows(plain.out), ' ', blanked, blanked);
-}
-
-// With page 1 shown over page 0, in colours and with a cursor of its own,
-// the page shown is the one blanked, in the colours under its cursor, and
-// holds the dialogue and the cursor after it; page 0 is left as it was, its
-// cursor too.
-TEST_P(OnDos, ThePageShownIsTheOneBlanked)
-{
-	const program &prog = GetParam();
-	const dos_result plain = run_in_dosbox(prog.path, {.input = prog.replies});
-	if (!plain.skipped.empty())
-		GTEST_SKIP() << plain.skipped;
-	const dos_result r = run_in_dosbox(prog.path, {.input = prog.replies,
-	                                               .output = dos_output::console,
-	                                               .cells = DOS_CELLS,
-	                                               .other_page = true});
-	EXPECT_EQ(r.status, 0);
+	EXPECT_EQ(r.screen.rows, c.tall_screen ? 50 : 25);
 	const std::vector<std::string> rows = crlf_rows(plain.out);
-	constexpr auto page_blanked = static_cast<unsigned char>(other_page_cursor_colours & 0x7f);
-	expect_cells(r.screen, rows, ' ', page_blanked, page_blanked);
+	const unsigned char colours =
+	    c.other_page ? static_cast<unsigned char>(other_page_cursor_colours & 0x7f) : blanked;
+	expect_cells(r.screen, rows, ' ', colours, colours);
 	EXPECT_EQ(r.screen.cursor_row, static_cast<int>(rows.size()) - 1);
 	EXPECT_EQ(r.screen.cursor_column, static_cast<int>(rows.back().size()));
-	expect_cells(r.first_page, {}, old_text, old_colours, old_cursor_colours);
-	EXPECT_EQ(r.first_page.cursor_row, old_cursor_row);
-	EXPECT_EQ(r.first_page.cursor_column, old_cursor_column);
+	if (c.other_page) {
+		expect_cells(r.first_page, {}, old_text, old_colours, old_cursor_colours);
+		EXPECT_EQ(r.first_page.cursor_row, old_cursor_row);
+		EXPECT_EQ(r.first_page.cursor_column, old_cursor_column);
+	}
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, Console,
+                         testing::Combine(testing::ValuesIn(programs), testing::ValuesIn(consoles)),
+                         program_and_row<console_case>);
 
 // With the output in a file, the file holds the dialogue and the screen is
 // left as it was, the cursor too.
