@@ -168,6 +168,25 @@ async function checkBrowser(name, options) {
     if (!(await until(async () => (await read()).includes(answer), 30)))
       fail(`${name}: the screen reader's text does not hold "${answer}": ${(await read()).trim().slice(0, 300)}`);
 
+    // Ctrl-C stops the program, as a shell shows it: ^C, status 130.
+    await page.goto(`${pageUrl}#credtime`);
+    await page.reload();
+    await page.evaluate(() => window.timecredSettled());
+    await typeInPage(page, ['31']);
+    await page.keyboard.down('Control');
+    await page.keyboard.press('c');
+    await page.keyboard.up('Control');
+    await page.evaluate(() => window.timecredSettled());
+    const stopped = await page.$eval('#status', (e) => e.textContent);
+    const stoppedRows = await pageScreen(page);
+    if (stopped !== 'credtime ended with exit status 130' || !stoppedRows.includes('How Many Credits? 31^C'))
+      fail(`${name}: Ctrl-C left "${stopped}" and\n${shown(stoppedRows)}`);
+    await page.goto(`${pageUrl}#${rows[rows.length - 1].program}`);
+    await page.reload();
+    await page.evaluate(() => window.timecredSettled());
+    await typeInPage(page, rows[rows.length - 1].steps.flat());
+    await page.evaluate(() => window.timecredSettled());
+
     // Run again over the last dialogue, which stays on the screen: the
     // program blanks it, as under a real terminal, and shows what it shows
     // on a fresh one.
