@@ -29,27 +29,14 @@ if(NOT TIMECRED_DOS_PROGRAMS)
   target_link_libraries(starter PRIVATE program_flags)
   target_include_directories(starter PRIVATE ${PROJECT_SOURCE_DIR})
   link_as_a_program(starter)
-  include(ExternalProject)
-  # The inner build's tests are asked for where this build's were.
-  set(tests_asked "")
-  if(TIMECRED_TESTS_ASKED)
-    set(tests_asked -DBUILD_TESTING=ON)
-  endif()
+  add_inner_build(dos_tests
+                  ARGS -DTIMECRED_DOS_PROGRAMS=${PROJECT_BINARY_DIR}/bin -DTIMECRED_DOS_CELLS=$<TARGET_FILE:cells>
+                       -DTIMECRED_DOS_RUNTIME_CHECK=$<TARGET_FILE:rtcheck>
+                       -DTIMECRED_DOS_STARTER=$<TARGET_FILE:starter>
+                       -DTIMECRED_DOS_PLATFORM_CHECK=$<TARGET_FILE:platchk>
+                  TARGETS dialogue_tests dos_test readme_test
+                  DEPENDS ${programs} cells rtcheck starter platchk)
   set(host ${CMAKE_CURRENT_BINARY_DIR}/host)
-  ExternalProject_Add(dos_tests
-                      SOURCE_DIR ${PROJECT_SOURCE_DIR}
-                      BINARY_DIR ${host}
-                      CMAKE_ARGS -DTIMECRED_DOS_PROGRAMS=${PROJECT_BINARY_DIR}/bin
-                                 -DTIMECRED_DOS_CELLS=$<TARGET_FILE:cells>
-                                 -DTIMECRED_DOS_RUNTIME_CHECK=$<TARGET_FILE:rtcheck>
-                                 -DTIMECRED_DOS_STARTER=$<TARGET_FILE:starter>
-                                 -DTIMECRED_DOS_PLATFORM_CHECK=$<TARGET_FILE:platchk> -DCMAKE_BUILD_TYPE=Release
-                                 -DTIMECRED_WERROR=${TIMECRED_WERROR} ${tests_asked}
-                                 -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS} -DTIMECRED_TEST_PCH=${TIMECRED_TEST_PCH}
-                      BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests dos_test readme_test
-                      INSTALL_COMMAND ""
-                      BUILD_ALWAYS ON
-                      DEPENDS ${programs} cells rtcheck starter platchk)
   foreach(test IN LISTS dialogue_tests ITEMS dos_test readme_test)
     add_test(NAME ${test}_under_dosbox COMMAND ${host}/tests/${test})
     set_tests_properties(${test}_under_dosbox PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")

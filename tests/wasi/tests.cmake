@@ -10,24 +10,13 @@ if(NOT TIMECRED_WASI_PROGRAMS)
   add_executable(error_words posix/error_words.cpp)
   target_link_libraries(error_words PRIVATE program_flags)
   link_as_a_program(error_words)
-  include(ExternalProject)
-  set(tests_asked "")
-  if(TIMECRED_TESTS_ASKED)
-    set(tests_asked -DBUILD_TESTING=ON)
-  endif()
-  set(host ${CMAKE_CURRENT_BINARY_DIR}/host)
   set(wasi_tests in_turn_test streams_test samples_test wasi_test)
-  ExternalProject_Add(wasi_tests
-                      SOURCE_DIR ${PROJECT_SOURCE_DIR}
-                      BINARY_DIR ${host}
-                      CMAKE_ARGS -DTIMECRED_WASI_PROGRAMS=${PROJECT_BINARY_DIR}/bin
-                                 -DTIMECRED_WASI_ERROR_WORDS=$<TARGET_FILE:error_words> -DCMAKE_BUILD_TYPE=Release
-                                 -DTIMECRED_WERROR=${TIMECRED_WERROR} ${tests_asked}
-                                 -DTIMECRED_TEST_FLAGS=${TIMECRED_TEST_FLAGS} -DTIMECRED_TEST_PCH=${TIMECRED_TEST_PCH}
-                      BUILD_COMMAND ${CMAKE_COMMAND} --build ${host} --target dialogue_tests ${wasi_tests}
-                      INSTALL_COMMAND ""
-                      BUILD_ALWAYS ON
-                      DEPENDS ${programs} error_words)
+  add_inner_build(wasi_tests
+                  ARGS -DTIMECRED_WASI_PROGRAMS=${PROJECT_BINARY_DIR}/bin
+                       -DTIMECRED_WASI_ERROR_WORDS=$<TARGET_FILE:error_words>
+                  TARGETS dialogue_tests ${wasi_tests}
+                  DEPENDS ${programs} error_words)
+  set(host ${CMAKE_CURRENT_BINARY_DIR}/host)
   foreach(program IN LISTS programs)
     add_test(NAME ${program}_allocates_nothing
              COMMAND ${CMAKE_COMMAND} -DMAP=$<TARGET_FILE:${program}>.map
