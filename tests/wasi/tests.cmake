@@ -4,13 +4,14 @@
 # compiler, TIMECRED_WASI_PROGRAMS naming the programs' folder, makes the
 # programs' own tables and the POSIX tests that WASI can have, and runs
 # each program through the project's node runner, packaging/wasm/run.mjs.
+# The tests of POSIX's that the inner build makes and runs, and WASI's own.
+set(wasi_tests in_turn_test streams_test samples_test wasi_test)
 if(NOT TIMECRED_WASI_PROGRAMS)
   set(tests_in_an_inner_build ON)
   # The programs' C library's words for an error, as they say them.
   add_executable(error_words posix/error_words.cpp)
   target_link_libraries(error_words PRIVATE program_flags)
   link_as_a_program(error_words)
-  set(wasi_tests in_turn_test streams_test samples_test wasi_test)
   add_inner_build(wasi_tests
                   ARGS -DTIMECRED_WASI_PROGRAMS=${PROJECT_BINARY_DIR}/bin
                        -DTIMECRED_WASI_ERROR_WORDS=$<TARGET_FILE:error_words>
@@ -70,14 +71,12 @@ foreach(program IN LISTS programs ITEMS error_words)
   if(program STREQUAL "error_words")
     set(wasm ${TIMECRED_WASI_ERROR_WORDS})
   endif()
-  file(CONFIGURE OUTPUT ${tested_programs}/${program}.in CONTENT "#!/bin/sh\nexec '${runner_script}' '${wasm}' \"$@\"\n")
-  file(COPY ${tested_programs}/${program}.in DESTINATION ${tested_programs}/bin
-       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-  file(RENAME ${tested_programs}/bin/${program}.in ${tested_programs}/bin/${program})
+  file(CONFIGURE OUTPUT ${tested_programs}/${program} CONTENT "#!/bin/sh\nexec '${runner_script}' '${wasm}' \"$@\"\n")
+  file(CHMOD ${tested_programs}/${program}
+       PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endforeach()
-set(tested_programs ${tested_programs}/bin)
 set(platform_unit_tests "")
-set(end_to_end_tests in_turn_test streams_test samples_test wasi_test)
+set(end_to_end_tests ${wasi_tests})
 set(runner posix/run_program.cpp)
 set(files posix/files.cpp)
 
