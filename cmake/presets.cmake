@@ -1,11 +1,10 @@
 # SPDX-License-Identifier: ISC
-# What CMakePresets.json says of the architectures and systems, read once
-# for cmake/ask.cmake and cmake/presets_check.cmake: each cross preset
+# What CMakePresets.json and the files it includes say of the architectures
+# and systems, read once for cmake/ask.cmake and cmake/presets_check.cmake: each cross preset
 # inherits "cross" and is one of Debian's architectures, named as Debian
 # names it; each static preset inherits "static" and makes one static
 # download; a preset for a system of its own names it (TIMECRED_PLATFORM).
 # read_presets(FILE) sets, in the caller's scope:
-#   preset_json     the file's text
 #   cross_presets   the cross presets' names
 #   static_presets  the static presets' names
 #   system_presets  the presets that name a system of their own
@@ -15,9 +14,6 @@
 #   packaged_presets  the presets, not hidden, that make a download: their
 #                   own TIMECRED_PACKAGE or one they inherit
 macro(read_presets file)
-  file(READ ${file} preset_json)
-  string(JSON preset_count LENGTH "${preset_json}" configurePresets)
-  math(EXPR preset_last "${preset_count} - 1")
   set(cross_presets "")
   set(static_presets "")
   set(system_presets "")
@@ -25,6 +21,29 @@ macro(read_presets file)
   set(foreign_architectures "")
   set(packaged_presets "")
   set(preset_names "")
+  set(preset_files ${file})
+  set(preset_json_of_files "")
+  while(preset_files)
+  list(POP_FRONT preset_files preset_file)
+  file(READ ${preset_file} preset_json)
+  list(APPEND preset_json_of_files ${preset_file})
+  cmake_path(GET preset_file PARENT_PATH preset_dir)
+  string(JSON preset_include_count ERROR_VARIABLE preset_no_include LENGTH "${preset_json}" include)
+  if(NOT preset_no_include AND preset_include_count GREATER 0)
+    math(EXPR preset_include_last "${preset_include_count} - 1")
+    foreach(preset_include_index RANGE ${preset_include_last})
+      string(JSON preset_include GET "${preset_json}" include ${preset_include_index})
+      cmake_path(ABSOLUTE_PATH preset_include BASE_DIRECTORY ${preset_dir} NORMALIZE)
+      if(NOT preset_include IN_LIST preset_json_of_files AND NOT preset_include IN_LIST preset_files)
+        list(APPEND preset_files ${preset_include})
+      endif()
+    endforeach()
+  endif()
+  string(JSON preset_count ERROR_VARIABLE preset_none LENGTH "${preset_json}" configurePresets)
+  if(preset_none)
+    continue()
+  endif()
+  math(EXPR preset_last "${preset_count} - 1")
   foreach(preset_index RANGE ${preset_last})
     string(JSON preset_name GET "${preset_json}" configurePresets ${preset_index} name)
     set(preset_parents "")
@@ -75,6 +94,7 @@ macro(read_presets file)
       list(APPEND preset_names ${preset_name})
     endif()
   endforeach()
+  endwhile()
   # A preset's download is its own, or the first that its parents give,
   # each parent's own or its parents' in turn.
   foreach(preset_name IN LISTS preset_names)
