@@ -6,6 +6,7 @@
 # usage: cmake -DWHAT=WHAT [-DBUILD=DIR] -P cmake/ask.cmake
 #   version    the release's version
 #   date       the release's date, as the newest entry of NEWS gives it
+#   released   nothing, or fails where that entry is UNRELEASED
 #   programs   the programs' names
 #   downloads  with BUILD: each download that SHA256SUMS in DIR lists, as a
 #              path, one a line
@@ -34,6 +35,9 @@ elseif(WHAT STREQUAL "date")
   include(${CMAKE_CURRENT_LIST_DIR}/versions.cmake)
   news_date(${source} date _)
   answer("${date}")
+elseif(WHAT STREQUAL "released")
+  include(${CMAKE_CURRENT_LIST_DIR}/versions.cmake)
+  check_released(${source})
 elseif(WHAT STREQUAL "downloads")
   file(STRINGS ${BUILD}/SHA256SUMS lines)
   set(downloads "")
@@ -56,6 +60,6 @@ elseif(WHAT MATCHES "^(cross|static|packages|foreign|packaged)$")
   set(packaged ${packaged_presets})
   answer(${${WHAT}})
 else()
-  message(FATAL_ERROR "cmake/ask.cmake: WHAT is one of version, date, programs, downloads, cross, static, packages, "
+  message(FATAL_ERROR "cmake/ask.cmake: WHAT is one of version, date, released, programs, downloads, cross, static, packages, "
                       "foreign, packaged, hardening")
 endif()

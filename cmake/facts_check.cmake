@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: ISC
 # What the scripts read of the project (cmake/ask.cmake) is what the build
-# was configured with, VERSION and PROGRAMS; and NEWS and the manual pages
-# name that version and NEWS's day (cmake/versions.cmake).
+# was configured with, VERSION and PROGRAMS, and NEWS names that version
+# (cmake/versions.cmake).
 # And docs/building.md quotes the hardening flags as they stand
 # (cmake/hardening_flags.cmake).
 # usage: cmake -DVERSION=V -DPROGRAMS=LIST -DNEWS=FILE -DBUILDING=docs/building.md -P cmake/facts_check.cmake
@@ -18,7 +18,7 @@ foreach(fact version programs)
 endforeach()
 include(${CMAKE_CURRENT_LIST_DIR}/versions.cmake)
 cmake_path(GET NEWS PARENT_PATH news_folder)
-check_versions(${news_folder} ${VERSION} "${PROGRAMS}")
+check_versions(${news_folder} ${VERSION})
 include(${CMAKE_CURRENT_LIST_DIR}/hardening_flags.cmake)
 file(READ ${BUILDING} building)
 string(REGEX REPLACE "[ \n]+" " " building "${building}")
@@ -32,4 +32,4 @@ foreach(quote IN ITEMS "`${compile} ${hardening_fortify_flag} ${format}`" "`${li
   endif()
 endforeach()
 message(STATUS "The scripts read what the build has, version ${VERSION} and programs ${PROGRAMS}, "
-               "and NEWS and the manual pages name that version and NEWS's day")
+               "and NEWS names that version")

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: ISC
 # Where the release's version stands besides cmake/project.cmake: the
-# newest entry of NEWS, "timecred (VERSION) ...", and each manual page's
-# .TH line, "timecred VERSION" among its fields.  Each reads as "" when
-# it names none.  The release's date stands once, in the trailer line of
-# that entry of NEWS; the pages' .TH lines give its day.
+# newest entry of NEWS, "timecred (VERSION) DISTRIBUTION; ...", which reads
+# as "" when it names none.  The release's date stands once, in the trailer
+# line of that entry; the build writes both into the manual pages.
+# An entry still being written names UNRELEASED as its distribution, as
+# Debian's do: every build takes it but a release's.
 
 function(news_version source out)
   file(READ ${source}/NEWS news)
@@ -12,6 +13,23 @@ function(news_version source out)
     set(version ${CMAKE_MATCH_1})
   endif()
   set(${out} "${version}" PARENT_SCOPE)
+endfunction()
+
+function(news_distribution source out)
+  file(READ ${source}/NEWS news)
+  set(distribution "")
+  if(news MATCHES "\ntimecred \\([^)]*\\) ([^;\n]*);")
+    set(distribution ${CMAKE_MATCH_1})
+  endif()
+  set(${out} "${distribution}" PARENT_SCOPE)
+endfunction()
+
+# Fails where the newest entry of NEWS is not released yet.
+function(check_released source)
+  news_distribution(${source} distribution)
+  if(distribution STREQUAL "UNRELEASED")
+    message(FATAL_ERROR "NEWS: the newest entry is UNRELEASED: give it its distribution, unstable, to release it")
+  endif()
 endfunction()
 
 # The date of the newest entry of NEWS, as it stands there ("Tue, 22 Dec
@@ -35,31 +53,10 @@ function(news_date source out day_out)
   set(${day_out} "${CMAKE_MATCH_4}-${month}-${day}" PARENT_SCOPE)
 endfunction()
 
-function(page_version page out)
-  file(STRINGS ${page} title REGEX "^\\.TH ")
-  set(version "")
-  if(title MATCHES "^\\.TH .* \"timecred ([^\"]*)\" ")
-    set(version ${CMAKE_MATCH_1})
-  endif()
-  set(${out} "${version}" PARENT_SCOPE)
-endfunction()
-
-# Fails, naming the file, where NEWS or a program's page names another
-# version than `version`, or a page another day than NEWS.
-function(check_versions source version programs)
+# Fails where NEWS's newest entry names another version than `version`.
+function(check_versions source version)
   news_version(${source} news)
   if(NOT news STREQUAL version)
     message(FATAL_ERROR "NEWS: the newest entry is not timecred (${version}): '${news}'")
   endif()
-  news_date(${source} _ day)
-  foreach(program IN LISTS programs)
-    page_version(${source}/man/${program}.1 page)
-    if(NOT page STREQUAL version)
-      message(FATAL_ERROR "man/${program}.1: its .TH line does not name timecred ${version}: '${page}'")
-    endif()
-    file(STRINGS ${source}/man/${program}.1 title REGEX "^\\.TH ")
-    if(NOT title MATCHES "^\\.TH [^ ]+ [0-9]+ ${day} ")
-      message(FATAL_ERROR "man/${program}.1: its .TH line does not give the day of NEWS, ${day}: '${title}'")
-    endif()
-  endforeach()
 endfunction()

@@ -241,7 +241,7 @@ TEST(Samples, EveryReadmeSessionIsWhatTheProgramsWrite)
 TEST(Samples, EveryManualPageExampleIsWhatItsProgramWrites)
 {
 	for (const program &prog : programs) {
-		const std::string page = std::string(SOURCE_DIR "/man/") + prog.name + ".1";
+		const std::string page = std::string(PAGES_DIR "/") + prog.name + ".1";
 		const std::vector<sample> examples = page_examples(page);
 		std::vector<std::string> shown;
 		for (const sample &s : examples)
@@ -265,7 +265,7 @@ TEST(Samples, EveryManualPageExampleIsWhatItsProgramWrites)
 TEST(Samples, EveryManualPageListsItsProgramsQuestionsInOrder)
 {
 	for (const program &prog : programs) {
-		const std::string page = std::string(SOURCE_DIR "/man/") + prog.name + ".1";
+		const std::string page = std::string(PAGES_DIR "/") + prog.name + ".1";
 		const std::vector<std::string> lines = lines_of(contents_of(page));
 		std::string listed;
 		bool inside = false;
@@ -295,13 +295,13 @@ TEST(Samples, TheReadmesFirstScreenOfAPageIsWhatManShows)
 		if (paren == std::string::npos || name.empty() ||
 		    name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos)
 			continue;
-		std::string page = "/man/";
+		std::string page = PAGES_DIR "/";
 		for (const char c : name)
 			page += static_cast<char>(c - 'A' + 'a');
 		const std::string rendered =
 		    run_posix(
 		        "/bin/sh",
-		        {.args = {"-c", "man -l \"$1\"", "man", SOURCE_DIR + page + ".1"},
+		        {.args = {"-c", "man -l \"$1\"", "man", page + ".1"},
 		         .environment = {"MANWIDTH=80", "MAN_KEEP_FORMATTING", "LC_ALL=C.UTF-8"}})
 		        .out;
 		EXPECT_EQ(rendered.substr(0, s.text.size()), s.text) << s.where;

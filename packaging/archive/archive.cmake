@@ -25,7 +25,7 @@ set(CPACK_TIMECRED_READELF ${CMAKE_READELF})
 
 install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 foreach(program IN LISTS programs)
-  install(FILES ${PROJECT_SOURCE_DIR}/man/${program}.1 DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+  install(FILES ${manual_pages_dir}/${program}.1 DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 

@@ -20,6 +20,7 @@ if(CMAKE_OBJCOPY)
 endif()
 
 install(CODE "set(SOURCE [[${PROJECT_SOURCE_DIR}]])
+set(PAGES [[${manual_pages_dir}]])
 set(PROGRAMS [[${programs}]])
 set(MAINTAINER [[${TIMECRED_MAINTAINER}]])
 set(PREFIX \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")

@@ -1,16 +1,16 @@
 # SPDX-License-Identifier: ISC
 # Run while the Debian package's component is installed: writes its
 # documents in Debian's forms, each made from its one source.  MANDIR gets
-# each of PROGRAMS' manual pages gzipped (-n keeps the time out); DOCDIR the
+# each of PROGRAMS' manual pages, as the build made them in PAGES, gzipped (-n keeps the time out); DOCDIR the
 # copyright, in Debian's machine-readable format, from LICENSE, and
 # changelog.gz from NEWS, with the package's maintainer in its trailer lines.
-# Set by the caller: SOURCE, PROGRAMS, MAINTAINER, PREFIX, and MANDIR and DOCDIR
+# Set by the caller: SOURCE, PAGES, PROGRAMS, MAINTAINER, PREFIX, and MANDIR and DOCDIR
 # under it.
 
 file(MAKE_DIRECTORY ${MANDIR} ${DOCDIR})
 set(written ${DOCDIR}/copyright ${DOCDIR}/changelog.gz)
 foreach(program IN LISTS PROGRAMS)
-  execute_process(COMMAND gzip -9nc ${SOURCE}/man/${program}.1 OUTPUT_FILE ${MANDIR}/${program}.1.gz
+  execute_process(COMMAND gzip -9nc ${PAGES}/${program}.1 OUTPUT_FILE ${MANDIR}/${program}.1.gz
                   COMMAND_ERROR_IS_FATAL ANY)
   list(APPEND written ${MANDIR}/${program}.1.gz)
 endforeach()

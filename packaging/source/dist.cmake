@@ -38,7 +38,8 @@ execute_process(COMMAND ${GIT_EXECUTABLE} -C ${SOURCE} rev-parse --verify HEAD
                 OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 include(${SOURCE}/cmake/versions.cmake)
-check_versions(${SOURCE} ${VERSION} "${PROGRAMS}")
+check_versions(${SOURCE} ${VERSION})
+check_released(${SOURCE})
 
 set(name timecred-${VERSION})
 # The checkout is judged by its own settings, the maker's line ends among

@@ -62,6 +62,6 @@ macro(platform_tests)
   endif()
 
   if(TARGET samples_test)
-    target_compile_definitions(samples_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    target_compile_definitions(samples_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}" PAGES_DIR="${manual_pages_dir}")
   endif()
 endmacro()

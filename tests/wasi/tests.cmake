@@ -86,7 +86,7 @@ endmacro()
 macro(platform_tests)
   target_compile_definitions(run_program PRIVATE ERROR_WORDS_PATH="${tested_programs}/error_words")
   target_compile_definitions(
-    samples_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    samples_test PRIVATE SOURCE_DIR="${PROJECT_SOURCE_DIR}" PAGES_DIR="${manual_pages_dir}"
                          [[UNSHOWN_COMMAND=" < / "]]
                          [[UNSHOWN_BECAUSE="node's WASI fails a read of a folder with EBADF, not EISDIR"]])
   target_compile_definitions(streams_test PRIVATE TESTED_ON_WASI)
