@@ -31,23 +31,21 @@ constexpr int spin_limit_s = 5;
 
 // Output that fails leaves the input unread: the first write comes before
 // the first read.  Errors of every number are reported, never retried.
+// clang-format off
 const failing_run faults[] = {
-    {"output_full", {.out = stdout_is::file{"/dev/full"}}, false, "write", ENOSPC},
-    {"output_closed", {.out = stdout_is::closed{}}, false, "write", EBADF},
-    {"output_sealed_against_writing", {.out = stdout_is::sealed{}}, false, "write", EPERM},
-    // A parent may leave SIGPIPE ignored: the write then fails, and says so.
-    {"output_pipe_unread_sigpipe_ignored",
-     {.out = stdout_is::broken_pipe{}, .sigpipe_ignored = true},
-     false,
-     "write",
-     EPIPE},
-    {"input_a_directory", {.in = stdin_is::file{"/"}}, true, "read", EISDIR},
-    {"input_closed", {.in = stdin_is::closed{}}, true, "read", EBADF},
-    {"input_of_a_reaped_process", {.in = stdin_is::reaped_status{}}, true, "read", ESRCH},
-    // Polled as failed while every read would block: tried once more, for
-    // its own reason, then given up, without spinning.
-    {"input_polls_as_failed", {.in = stdin_is::error_queue{}}, true, "read", EIO},
+	{"output_full",                   {.out = stdout_is::file{"/dev/full"}},   false, "write", ENOSPC},
+	{"output_closed",                 {.out = stdout_is::closed{}},            false, "write", EBADF},
+	{"output_sealed_against_writing", {.out = stdout_is::sealed{}},            false, "write", EPERM},
+	// A parent may leave SIGPIPE ignored: the write then fails, and says so.
+	{"output_pipe_unread_sigpipe_ignored", {.out = stdout_is::broken_pipe{}, .sigpipe_ignored = true}, false, "write", EPIPE},
+	{"input_a_directory",             {.in = stdin_is::file{"/"}},             true,  "read",  EISDIR},
+	{"input_closed",                  {.in = stdin_is::closed{}},              true,  "read",  EBADF},
+	{"input_of_a_reaped_process",     {.in = stdin_is::reaped_status{}},       true,  "read",  ESRCH},
+	// Polled as failed while every read would block: tried once more, for
+	// its own reason, then given up, without spinning.
+	{"input_polls_as_failed",         {.in = stdin_is::error_queue{}},         true,  "read",  EIO},
 };
+// clang-format on
 
 class Faults : public testing::TestWithParam<std::tuple<program, failing_run>> {};
 

@@ -6,7 +6,9 @@
 #define FILES_H
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 // Open for reading and writing; -1 where it cannot be.
 int open_file(const std::string &path);
@@ -31,20 +33,29 @@ inline bool write_file(const std::string &path, const std::string &bytes)
 	return std::fclose(f) == 0 && written;
 }
 
-// A file of the bytes given, gone at the end of the test.
-class file_of {
+// A file or a folder of the test's own, in the folder the test runs in,
+// gone with all it holds at the end of the test.
+class temporary {
       public:
-	explicit file_of(const std::string &bytes)
-	    : path_("file_of-" + std::to_string(process_id()))
+	enum kind { file, folder };
+	// A file of the bytes given, or an empty folder.
+	explicit temporary(kind made, const std::string &bytes = "")
 	{
-		(void)write_file(path_, bytes);
+		static int count = 0;
+		path_ = "temporary-" + std::to_string(process_id()) + "-" + std::to_string(++count);
+		std::error_code ignored;
+		if (made == folder)
+			std::filesystem::create_directory(path_, ignored);
+		else
+			(void)write_file(path_, bytes);
 	}
-	~file_of()
+	~temporary()
 	{
-		(void)std::remove(path_.c_str());
+		std::error_code ignored;
+		std::filesystem::remove_all(path_, ignored);
 	}
-	file_of(const file_of &) = delete;
-	file_of &operator=(const file_of &) = delete;
+	temporary(const temporary &) = delete;
+	temporary &operator=(const temporary &) = delete;
 	[[nodiscard]] const std::string &path() const
 	{
 		return path_;

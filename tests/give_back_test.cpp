@@ -19,7 +19,7 @@ namespace {
 
 TEST(GiveBack, EachDescriptorOnItsOwn)
 {
-	const file_of file("0123456789abcdef");
+	const temporary file(temporary::file, "0123456789abcdef");
 	const int first = open_file(file.path());
 	const int second = open_file(file.path());
 	ASSERT_GE(first, 0);
@@ -54,7 +54,7 @@ TEST(GiveBack, ReturnsWhereTheFileWasCutShorter)
 		(void)std::fputs("FAILED: give_back did not return within 60 seconds\n", stderr);
 		std::_Exit(1);
 	}).detach();
-	const file_of file("0123456789abcdef");
+	const temporary file(temporary::file, "0123456789abcdef");
 	const int reader = open_file(file.path());
 	const int cutter = open_file(file.path());
 	ASSERT_GE(reader, 0);

@@ -132,30 +132,6 @@ std::vector<std::string> replies_shown(const std::string &text, std::size_t at)
 	return replies;
 }
 
-class session_folder {
-      public:
-	session_folder()
-	{
-		char name[] = "/tmp/samples-XXXXXX";
-		path_ = mkdtemp(name) != nullptr ? name : "";
-	}
-	~session_folder()
-	{
-		std::error_code ignored;
-		if (!path_.empty())
-			std::filesystem::remove_all(path_, ignored);
-	}
-	session_folder(const session_folder &) = delete;
-	session_folder &operator=(const session_folder &) = delete;
-	[[nodiscard]] const std::string &path() const
-	{
-		return path_;
-	}
-
-      private:
-	std::string path_;
-};
-
 std::string single_quoted(const std::string &text)
 {
 	return "'" + replace_all(text, "'", "'\\''") + "'";
@@ -164,7 +140,7 @@ std::string single_quoted(const std::string &text)
 // Each program's name is a function that runs the build's own program by
 // its path: a program of that name on the PATH is never run, and where the
 // build's is missing, the command fails.
-std::string shell_output(const std::string &command, const session_folder &folder)
+std::string shell_output(const std::string &command, const temporary &folder)
 {
 	std::string script;
 	for (const program &prog : programs)
@@ -190,7 +166,7 @@ constexpr const char *unshown_because = nullptr;
 // Checks a session, command by command, and adds what each showed to `shown`.
 void expect_session(const sample &s, std::vector<std::string> &shown)
 {
-	const session_folder folder;
+	const temporary folder(temporary::folder);
 	const std::string &text = s.text;
 	for (std::size_t at = 0; at < text.size();) {
 		if (text.compare(at, std::string::npos, "$\n") == 0)

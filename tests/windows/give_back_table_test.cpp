@@ -19,7 +19,7 @@ struct table_case {
 
 TEST(GiveBackTable, EndsAfterDescriptor63)
 {
-	const file_of file("0123456789abcdef");
+	const temporary file(temporary::file, "0123456789abcdef");
 	// Descriptors are handed out lowest first: open the file until each
 	// number wanted is reached.
 	std::vector<int> opened;
