@@ -275,10 +275,9 @@ TEST(Samples, TheReadmesFirstScreenOfAPageIsWhatManShows)
 		for (const char c : name)
 			page += static_cast<char>(c - 'A' + 'a');
 		const std::string rendered =
-		    run_posix(
-		        "/bin/sh",
-		        {.args = {"-c", "man -l \"$1\"", "man", page + ".1"},
-		         .environment = {"MANWIDTH=80", "MAN_KEEP_FORMATTING", "LC_ALL=C.UTF-8"}})
+		    run_posix("/bin/sh", {.args = {"-c", "man -l \"$1\"", "man", page + ".1"},
+		                          .environment = {"MANWIDTH=80", "MAN_KEEP_FORMATTING",
+		                                          "LC_ALL=C.UTF-8"}})
 		        .out;
 		EXPECT_EQ(rendered.substr(0, s.text.size()), s.text) << s.where;
 		++screens;
