@@ -40,10 +40,6 @@ const failing_run faults[] = {
 	{"output_pipe_unread_sigpipe_ignored", {.out = stdout_is::broken_pipe{}, .sigpipe_ignored = true}, false, "write", EPIPE},
 	{"input_a_directory",             {.in = stdin_is::file{"/"}},             true,  "read",  EISDIR},
 	{"input_closed",                  {.in = stdin_is::closed{}},              true,  "read",  EBADF},
-	{"input_of_a_reaped_process",     {.in = stdin_is::reaped_status{}},       true,  "read",  ESRCH},
-	// Polled as failed while every read would block: tried once more, for
-	// its own reason, then given up, without spinning.
-	{"input_polls_as_failed",         {.in = stdin_is::error_queue{}},         true,  "read",  EIO},
 };
 // clang-format on
 

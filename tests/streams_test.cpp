@@ -52,8 +52,6 @@ std::string not_had_here([[maybe_unused]] const stream_case &c)
 #ifdef TESTED_ON_WASI
 	if (c.status == 128 + SIGPIPE)
 		return "WASI has no signals: a reader gone is a write error there (wasi_test)";
-	if (std::holds_alternative<stdin_is::emptied_pipe>(c.setup.in))
-		return "the reads followed are node's, which waits in a thread of its own";
 #endif
 	return "";
 }
@@ -139,10 +137,6 @@ INSTANTIATE_TEST_SUITE_P(NonBlocking, Waits, testing::Values(
 	stream_case{"terminal_answered_later", credtime_program.path,
 	            {.in = stdin_is::terminal{half_a_second_later("313 5\n"), true}},
 	            credtime_313, 0},
-	// Ready when polled, and nothing there when read: another reader took
-	// it first, three times over.
-	stream_case{"pipe_read_empty_by_another_after_each_wait", timecred_program.path,
-	            {.in = stdin_is::emptied_pipe{"5 1 2 3\n", 3}, .cpu_limit_s = 5}, timecred_313, 0},
 	stream_case{"output_pipe_full_for_a_while", timecred_program.path,
 	            {.in = stdin_is::bytes{"5 1 2 3\n"}, .out = stdout_is::full_pipe{500}}, timecred_313, 0},
 	stream_case{"output_pipe_full_then_closed", credtime_program.path,

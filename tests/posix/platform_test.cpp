@@ -5,7 +5,11 @@
 // it, and one on a descriptor that is not open fails with EBADF.  The
 // signal's handler is installed without SA_RESTART, so that the system
 // calls themselves are interrupted, and it is sent only while the call is
-// asleep in the kernel: no timing decides the outcome.
+// asleep in the kernel: no timing decides the outcome.  What a read meets
+// on descriptors that misbehave (ready when polled and empty when read,
+// polled as failed, of a process gone) is read in a child of its own,
+// whose system calls the test may follow (ptrace), under a limit of
+// processor time: a read that retried for ever would spin.
 #include "console/platform.h"
 #include "pipes.h"
 
@@ -18,9 +22,16 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <linux/net_tstamp.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <pthread.h>
 #include <string>
+#include <sys/ptrace.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -193,6 +204,205 @@ TEST(Platform, GiveBackLeavesAPipeAsItIs)
 	ASSERT_EQ(console::platform::read_some(p.read, bytes, 2), 2);
 	console::platform::give_back(p.read, bytes, 1, 1);
 	EXPECT_EQ(console::platform::read_some(p.read, bytes, sizeof bytes), 3);
+}
+
+// What read_some gave in the child: its bytes, or the errno of its failure,
+// or why the case cannot be had here.
+struct child_read {
+	std::string bytes;
+	int error = 0;
+	std::string skipped;
+};
+
+constexpr int spin_limit_s = 5;
+constexpr int cannot_be_traced = 126;
+
+// Starts a child that reads fd once with read_some and reports it through
+// `report`; `traced`, it first stops for the test to follow it.
+pid_t start_reader(int fd, int report, bool traced)
+{
+	const pid_t pid = fork();
+	if (pid != 0)
+		return pid;
+	const rlimit limit{spin_limit_s, spin_limit_s};
+	if (setrlimit(RLIMIT_CPU, &limit) != 0)
+		_exit(127);
+	if (traced) {
+		if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+			_exit(cannot_be_traced);
+		(void)raise(SIGSTOP);
+	}
+	unsigned char bytes[64];
+	const long n = console::platform::read_some(fd, bytes, sizeof bytes);
+	if (n < 0)
+		_exit(errno);
+	(void)!write(report, bytes, static_cast<std::size_t>(n));
+	_exit(0);
+}
+
+child_read collected(pid_t pid, int report)
+{
+	int status = 0;
+	waitpid(pid, &status, 0);
+	child_read r;
+	if (WIFSIGNALED(status)) {
+		ADD_FAILURE() << "the reader was killed by signal " << WTERMSIG(status)
+		              << ": it spun past its limit of processor time";
+		return r;
+	}
+	if (WEXITSTATUS(status) == cannot_be_traced) {
+		r.skipped = "the reader's system calls cannot be followed here (ptrace)";
+		return r;
+	}
+	r.error = WEXITSTATUS(status);
+	char bytes[64];
+	set_nonblocking(report);
+	for (ssize_t n; (n = read(report, bytes, sizeof bytes)) > 0;)
+		r.bytes.append(bytes, static_cast<std::size_t>(n));
+	return r;
+}
+
+child_read read_in_a_child(int fd)
+{
+	const pipe_ends report;
+	return collected(start_reader(fd, report.write, false), report.read);
+}
+
+bool is_poll(unsigned long long call)
+{
+#ifdef SYS_poll
+	if (call == SYS_poll)
+		return true;
+#endif
+	return call == SYS_ppoll;
+}
+
+// A non-blocking pipe that another reader empties: at each of the child's
+// waits for it a blank goes in, so that the wait ends at once, and at the
+// read that follows, the test takes the blank first, `times` times over;
+// then the text goes in.
+child_read read_stolen_from(int times, const std::string &text)
+{
+	const pipe_ends in;
+	const pipe_ends report;
+	set_nonblocking(in.read);
+	const pid_t pid = start_reader(in.read, report.write, true);
+	int status = 0;
+	if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status))
+		return collected(pid, report.read);
+	ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+	int stolen = 0;
+	bool waited = false;
+	bool followed = false;
+	int signal_to_pass = 0;
+	for (;;) {
+		if (ptrace(PTRACE_SYSCALL, pid, nullptr, signal_to_pass) != 0 ||
+		    waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status))
+			break;
+		signal_to_pass = 0;
+		if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+			if (WSTOPSIG(status) != SIGTRAP && WSTOPSIG(status) != SIGSTOP)
+				signal_to_pass = WSTOPSIG(status);
+			continue;
+		}
+		__ptrace_syscall_info call{};
+		if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call) <= 0)
+			break;
+		followed = true;
+		if (call.op != PTRACE_SYSCALL_INFO_ENTRY)
+			continue;
+		if (is_poll(call.entry.nr)) {
+			if (stolen == times) {
+				(void)!write(in.write, text.data(), text.size());
+				ptrace(PTRACE_DETACH, pid, nullptr, 0);
+				break;
+			}
+			(void)!write(in.write, " ", 1);
+			waited = true;
+		} else if (call.entry.nr == SYS_read &&
+		           call.entry.args[0] == static_cast<unsigned>(in.read) && waited) {
+			char blank = 0;
+			(void)!read(in.read, &blank, 1);
+			++stolen;
+			waited = false;
+		}
+	}
+	child_read r = collected(pid, report.read);
+	if (r.skipped.empty() && !followed)
+		r.skipped = "the reader's system calls cannot be followed here (ptrace)";
+	return r;
+}
+
+// Ready when polled, and nothing there when read: the read waits again,
+// without spinning, until there is something.
+TEST(Platform, ReadWaitsAgainWhereAnotherReaderTookWhatWasReady)
+{
+	const child_read r = read_stolen_from(3, "5 1 2 3\n");
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.error, 0);
+	EXPECT_EQ(r.bytes, "5 1 2 3\n");
+}
+
+// A UDP socket whose error queue holds the time stamp of a datagram it
+// sent, and nothing else: poll says it failed, a read says it would block.
+int socket_with_error_queued()
+{
+	const int s = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+	const int receiver = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+	sockaddr_in to{};
+	to.sin_family = AF_INET;
+	to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	socklen_t len = sizeof to;
+	const int stamps =
+	    SOF_TIMESTAMPING_TX_SOFTWARE | SOF_TIMESTAMPING_SOFTWARE | SOF_TIMESTAMPING_OPT_TSONLY;
+	pollfd p{s, POLLIN, 0};
+	const bool queued =
+	    s >= 0 && receiver >= 0 &&
+	    bind(receiver, reinterpret_cast<const sockaddr *>(&to), sizeof to) == 0 &&
+	    getsockname(receiver, reinterpret_cast<sockaddr *>(&to), &len) == 0 &&
+	    setsockopt(s, SOL_SOCKET, SO_TIMESTAMPING, &stamps, sizeof stamps) == 0 &&
+	    sendto(s, "x", 1, 0, reinterpret_cast<const sockaddr *>(&to), sizeof to) == 1 &&
+	    poll(&p, 1, 10000) == 1 && p.revents == POLLERR;
+	if (receiver >= 0)
+		close(receiver);
+	if (!queued && s >= 0) {
+		close(s);
+		return -1;
+	}
+	return s;
+}
+
+// Polled as failed while every read would block: tried once more, for its
+// own reason, then given up, without spinning.
+TEST(Platform, ReadPolledAsFailedIsGivenUpWithEio)
+{
+	const int s = socket_with_error_queued();
+	if (s < 0)
+		GTEST_SKIP()
+		    << "no socket with only an error queued can be made here (time stamps)";
+	const child_read r = read_in_a_child(s);
+	close(s);
+	EXPECT_EQ(r.error, EIO);
+	EXPECT_EQ(r.bytes, "");
+}
+
+// /proc/PID/status of a process that has ended and been reaped.
+TEST(Platform, ReadOfAProcessGoneFailsWithEsrch)
+{
+	const pid_t pid = fork();
+	if (pid == 0) {
+		pause();
+		_exit(0);
+	}
+	const int fd = open(("/proc/" + std::to_string(pid) + "/status").c_str(), O_RDONLY);
+	kill(pid, SIGKILL);
+	waitpid(pid, nullptr, 0);
+	if (fd < 0)
+		GTEST_SKIP() << "no /proc here";
+	const child_read r = read_in_a_child(fd);
+	close(fd);
+	EXPECT_EQ(r.error, ESRCH);
 }
 
 } // namespace

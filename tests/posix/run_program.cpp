@@ -10,18 +10,13 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <linux/net_tstamp.h>
 #include <map>
-#include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
 #include <sstream>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
-#include <sys/ptrace.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -107,49 +102,6 @@ struct input_ends {
 	int kept = -1;
 };
 
-// A UDP socket whose error queue holds the time stamp of a datagram it
-// sent, and nothing else: poll says it failed, a read says it would block.
-int socket_with_error_queued()
-{
-	const int s = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-	const int receiver = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
-	sockaddr_in to{};
-	to.sin_family = AF_INET;
-	to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-	socklen_t len = sizeof to;
-	const int stamps =
-	    SOF_TIMESTAMPING_TX_SOFTWARE | SOF_TIMESTAMPING_SOFTWARE | SOF_TIMESTAMPING_OPT_TSONLY;
-	pollfd p{s, POLLIN, 0};
-	const bool queued =
-	    s >= 0 && receiver >= 0 &&
-	    bind(receiver, reinterpret_cast<const sockaddr *>(&to), sizeof to) == 0 &&
-	    getsockname(receiver, reinterpret_cast<sockaddr *>(&to), &len) == 0 &&
-	    setsockopt(s, SOL_SOCKET, SO_TIMESTAMPING, &stamps, sizeof stamps) == 0 &&
-	    sendto(s, "x", 1, 0, reinterpret_cast<const sockaddr *>(&to), sizeof to) == 1 &&
-	    poll(&p, 1, 10000) == 1 && p.revents == POLLERR;
-	if (receiver >= 0)
-		close(receiver);
-	if (!queued && s >= 0) {
-		close(s);
-		return -1;
-	}
-	return s;
-}
-
-// /proc/PID/status, open, of a process that has ended and been reaped.
-int status_of_reaped_process()
-{
-	const pid_t pid = fork();
-	if (pid == 0) {
-		pause();
-		_exit(0);
-	}
-	const int fd = open(("/proc/" + std::to_string(pid) + "/status").c_str(), O_RDONLY);
-	kill(pid, SIGKILL);
-	waitpid(pid, nullptr, 0);
-	return fd;
-}
-
 // A pseudo-terminal: the program's end, and the test's; -1 for both where
 // none can be had.  A raw one passes the bytes as they are, no CR added.
 struct terminal_ends {
@@ -205,20 +157,6 @@ input_ends opened(const stdin_is::shared &shared)
 {
 	return {dup(shared.fd), -1};
 }
-// A non-blocking pipe, which the test feeds as it follows the program.
-input_ends opened(const stdin_is::emptied_pipe & /*unused*/)
-{
-	return opened(stdin_is::pipe{.feed = {}, .nonblocking = true});
-}
-input_ends opened(const stdin_is::error_queue & /*unused*/)
-{
-	return {socket_with_error_queued(), -1};
-}
-input_ends opened(const stdin_is::reaped_status & /*unused*/)
-{
-	return {status_of_reaped_process(), -1};
-}
-
 // Standard output for the program, and what the test reads it from, after
 // the bytes that filled it before the program started.
 struct output_ends {
@@ -350,12 +288,6 @@ void set_environment(const std::vector<std::string> &changes)
 		dup2(out.program, STDERR_FILENO);
 	else
 		place(err.program, STDERR_FILENO);
-	if (std::holds_alternative<stdin_is::emptied_pipe>(setup.in)) {
-		// Stopped, for the test to follow each system call from the start.
-		if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
-			_exit(126);
-		(void)raise(SIGSTOP);
-	}
 	if (out.program >= 0)
 		place(out.program, STDOUT_FILENO);
 	else
@@ -371,74 +303,6 @@ void set_environment(const std::vector<std::string> &changes)
 	argv.push_back(nullptr);
 	execvp(argv[0], argv.data());
 	_exit(127);
-}
-
-bool is_poll(unsigned long long call)
-{
-#ifdef SYS_poll
-	if (call == SYS_poll)
-		return true;
-#endif
-	return call == SYS_ppoll;
-}
-
-// Follows the program's system calls, which it starts stopped at (ptrace):
-// at each wait for input a blank goes into the pipe, so that the wait ends
-// at once, and at the read that follows, the test takes it first, `times`
-// times over; then the input bytes go in, the pipe is closed and the program
-// is left to itself.  Says what became of the program: followed (its status
-// is still to be collected), ended (status holds how), or not to be
-// followed here (it could not make itself traced, or tracing failed).
-enum class followed { to_the_end, ended, impossible };
-
-followed steal_from(pid_t pid, int times, int pipe_in, int steal_end, const std::string &input,
-                    int &status)
-{
-	if (waitpid(pid, &status, 0) != pid)
-		return followed::impossible;
-	if (!WIFSTOPPED(status))
-		return WIFEXITED(status) && WEXITSTATUS(status) == 126 ? followed::impossible
-		                                                       : followed::ended;
-	ptrace(PTRACE_SETOPTIONS, pid, nullptr,
-	       PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL);
-	int stolen = 0;
-	bool waited = false;
-	int signal_to_pass = 0;
-	for (;;) {
-		if (ptrace(PTRACE_SYSCALL, pid, nullptr, signal_to_pass) != 0)
-			return followed::impossible;
-		signal_to_pass = 0;
-		if (waitpid(pid, &status, 0) != pid)
-			return followed::impossible;
-		if (!WIFSTOPPED(status))
-			return followed::ended;
-		// The stop at the exec, or a signal for the program to have.
-		if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
-			if (WSTOPSIG(status) != SIGTRAP)
-				signal_to_pass = WSTOPSIG(status);
-			continue;
-		}
-		__ptrace_syscall_info call{};
-		if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof call, &call) <= 0)
-			return followed::impossible;
-		if (call.op != PTRACE_SYSCALL_INFO_ENTRY)
-			continue;
-		if (is_poll(call.entry.nr)) {
-			if (stolen == times) {
-				(void)!write(pipe_in, input.data(), input.size());
-				close(pipe_in);
-				ptrace(PTRACE_DETACH, pid, nullptr, 0);
-				return followed::to_the_end;
-			}
-			(void)!write(pipe_in, " ", 1);
-			waited = true;
-		} else if (call.entry.nr == SYS_read && call.entry.args[0] == 0 && waited) {
-			char blank = 0;
-			(void)!read(steal_end, &blank, 1);
-			++stolen;
-			waited = false;
-		}
-	}
 }
 
 void close_all(std::initializer_list<int> fds)
@@ -470,10 +334,6 @@ posix_result run_posix(const char *program, const posix_setup &setup)
 {
 	const std::vector<std::string> words = command_line(program, setup);
 	const input_ends in = std::visit([](const auto &kind) { return opened(kind); }, setup.in);
-	if ((std::holds_alternative<stdin_is::error_queue>(setup.in) ||
-	     std::holds_alternative<stdin_is::reaped_status>(setup.in)) &&
-	    in.program < 0)
-		return {"", "", -1, 0, 0, "this input cannot be made here"};
 	const auto *captured = std::get_if<stdout_is::captured>(&setup.out);
 	const bool files_limited = captured != nullptr && captured->size_limit != 0;
 	const bool err_first = setup.err == standard_error::terminal_made_first;
@@ -493,26 +353,12 @@ posix_result run_posix(const char *program, const posix_setup &setup)
 			close_all({err.captured});
 		return {"", "", -1, 0, 0, "no pseudo-terminal can be had here"};
 	}
-	const auto *emptied = std::get_if<stdin_is::emptied_pipe>(&setup.in);
-	const int steal_end = emptied != nullptr ? fcntl(in.program, F_DUPFD_CLOEXEC, 0) : -1;
 
 	const pid_t pid = fork();
 	if (pid == 0)
 		start(words, setup, in, out, err);
 	posix_result result;
 	int status = 0;
-	bool reaped = false; // its status is collected already
-	if (emptied != nullptr) {
-		const followed how = steal_from(pid, emptied->blanks_stolen, in.kept, steal_end,
-		                                emptied->text, status);
-		if (how == followed::impossible) {
-			kill(pid, SIGKILL);
-			result.skipped =
-			    "the program's system calls cannot be followed here (ptrace)";
-		}
-		reaped = how == followed::ended;
-		close_all({steal_end, in.kept});
-	}
 	if (err.captured != err.program)
 		close_all({err.program});
 	const std::vector<feed_piece> *feed = feed_of(setup.in);
@@ -546,8 +392,7 @@ posix_result run_posix(const char *program, const posix_setup &setup)
 		close(out.captured);
 	}
 	rusage usage{};
-	if (!reaped)
-		wait4(pid, &status, 0, &usage);
+	wait4(pid, &status, 0, &usage);
 	result.cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000L +
 	                (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000L;
 	if (feeder > 0)

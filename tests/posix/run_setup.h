@@ -46,22 +46,9 @@ struct terminal { // a pseudo-terminal, the feed typed into it
 struct shared { // this open descriptor, shared with the test
 	int fd;
 };
-// A non-blocking pipe that another reader also reads: each time the program
-// waits for it, a blank arrives and the other reader takes it before the
-// program's read, `blanks_stolen` times; then the program gets the text.
-// Needs ptrace: without it the case is skipped.
-struct emptied_pipe {
-	std::string text;
-	int blanks_stolen;
-};
-struct error_queue {};   // a socket with only an error queued: it polls as
-                         // failed, and its reads would block
-struct reaped_status {}; // /proc/PID/status of a process since reaped
 } // namespace stdin_is
-using standard_input =
-    std::variant<stdin_is::bytes, stdin_is::file, stdin_is::closed, stdin_is::pipe,
-                 stdin_is::terminal, stdin_is::shared, stdin_is::emptied_pipe,
-                 stdin_is::error_queue, stdin_is::reaped_status>;
+using standard_input = std::variant<stdin_is::bytes, stdin_is::file, stdin_is::closed,
+                                    stdin_is::pipe, stdin_is::terminal, stdin_is::shared>;
 
 // Where the program's standard output goes: one of these.
 namespace stdout_is {
