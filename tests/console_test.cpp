@@ -1,4 +1,11 @@
 // SPDX-License-Identifier: ISC
+//
+// The dialogue on the memory platform.  The reading rules stand here, in
+// the table of replies (each read whole and in small pieces, as a slow pipe
+// would hand it over) and in the tests of every byte at every place of a
+// run of white space, which the scan reads eight bytes at a time; the
+// programs' own tables show only what is theirs.  Then the writing of
+// texts, and the dialogue's promises after a failure or at the end.
 #include "console/console_dialogue.h"
 #include "memory_platform.h"
 #include "table.h"

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: ISC
+//
+// credtime end to end, the built program through the platform's runner:
+// its fields' widths, its arithmetic, its texts and its status at a rate
+// of 0, and a few replies that show it reads by the shared rules.
 #include "run_program.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,8 @@
 // SPDX-License-Identifier: ISC
+//
+// timecred end to end, the built program through the platform's runner:
+// its fields' widths, its arithmetic and its texts, and a few replies that
+// show it reads by the shared rules (tests/console_test.cpp holds them).
 #include "run_program.h"
 #include "tested_platform.h"
 

@@ -1,4 +1,9 @@
 // SPDX-License-Identifier: ISC
+//
+// Runs a built program as tests/run_program.h and tests/posix/run_setup.h
+// say: each kind of standard input, output and error opened for it, then
+// the program started (through the build's emulator, if any), fed and
+// read, and what became of it collected.
 #include "posix/pipes.h"
 #include "posix/run_setup.h"
 #include "shared_input.h"
