@@ -6,27 +6,24 @@
 # An entry still being written names UNRELEASED as its distribution, as
 # Debian's do: every build takes it but a release's.
 
+# The newest entry's version, and with a third argument its distribution.
 function(news_version source out)
   file(READ ${source}/NEWS news)
   set(version "")
-  if(news MATCHES "\ntimecred \\(([^)]*)\\)")
+  set(distribution "")
+  if(news MATCHES "\ntimecred \\(([^)]*)\\) ([^;\n]*);")
     set(version ${CMAKE_MATCH_1})
+    set(distribution ${CMAKE_MATCH_2})
   endif()
   set(${out} "${version}" PARENT_SCOPE)
-endfunction()
-
-function(news_distribution source out)
-  file(READ ${source}/NEWS news)
-  set(distribution "")
-  if(news MATCHES "\ntimecred \\([^)]*\\) ([^;\n]*);")
-    set(distribution ${CMAKE_MATCH_1})
+  if(ARGC GREATER 2)
+    set(${ARGV2} "${distribution}" PARENT_SCOPE)
   endif()
-  set(${out} "${distribution}" PARENT_SCOPE)
 endfunction()
 
 # Fails where the newest entry of NEWS is not released yet.
 function(check_released source)
-  news_distribution(${source} distribution)
+  news_version(${source} _ distribution)
   if(distribution STREQUAL "UNRELEASED")
     message(FATAL_ERROR "NEWS: the newest entry is UNRELEASED: give it its distribution, unstable, to release it")
   endif()
