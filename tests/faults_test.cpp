@@ -92,24 +92,14 @@ struct screens {
 	bool line_end_first; // the report begins with a line end of its own
 };
 
+// clang-format off
 const screens screen_rows[] = {
-    {.name = "one_terminal",
-     .out = stdout_is::terminal{},
-     .err = standard_error::same_as_output,
-     .line_end_first = true},
-    {.name = "output_in_a_file_error_on_a_terminal",
-     .out = stdout_is::captured{},
-     .err = standard_error::terminal,
-     .line_end_first = false},
-    {.name = "output_and_error_on_two_terminals",
-     .out = stdout_is::terminal{},
-     .err = standard_error::terminal,
-     .line_end_first = false},
-    {.name = "output_and_error_on_two_terminals_error_made_first",
-     .out = stdout_is::terminal{},
-     .err = standard_error::terminal_made_first,
-     .line_end_first = false},
+	{"one_terminal",                                       stdout_is::terminal{}, standard_error::same_as_output,      true},
+	{"output_in_a_file_error_on_a_terminal",               stdout_is::captured{}, standard_error::terminal,            false},
+	{"output_and_error_on_two_terminals",                  stdout_is::terminal{}, standard_error::terminal,            false},
+	{"output_and_error_on_two_terminals_error_made_first", stdout_is::terminal{}, standard_error::terminal_made_first, false},
 };
+// clang-format on
 
 class OnTheScreen : public testing::TestWithParam<std::tuple<program, screens>> {};
 
