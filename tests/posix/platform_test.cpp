@@ -214,6 +214,13 @@ struct child_read {
 	std::string skipped;
 };
 
+child_read not_had(const char *why)
+{
+	child_read r;
+	r.skipped = why;
+	return r;
+}
+
 constexpr int spin_limit_s = 5;
 constexpr int cannot_be_traced = 126;
 
@@ -240,26 +247,30 @@ pid_t start_reader(int fd, int report, bool traced)
 	_exit(0);
 }
 
-child_read collected(pid_t pid, int report)
+// What the reader reported, once it ended with `status`.
+child_read ended(int status, int report)
 {
-	int status = 0;
-	waitpid(pid, &status, 0);
 	child_read r;
 	if (WIFSIGNALED(status)) {
 		ADD_FAILURE() << "the reader was killed by signal " << WTERMSIG(status)
 		              << ": it spun past its limit of processor time";
 		return r;
 	}
-	if (WEXITSTATUS(status) == cannot_be_traced) {
-		r.skipped = "the reader's system calls cannot be followed here (ptrace)";
-		return r;
-	}
+	if (WEXITSTATUS(status) == cannot_be_traced)
+		return not_had("the reader's system calls cannot be followed here (ptrace)");
 	r.error = WEXITSTATUS(status);
 	char bytes[64];
 	set_nonblocking(report);
 	for (ssize_t n; (n = read(report, bytes, sizeof bytes)) > 0;)
 		r.bytes.append(bytes, static_cast<std::size_t>(n));
 	return r;
+}
+
+child_read collected(pid_t pid, int report)
+{
+	int status = 0;
+	waitpid(pid, &status, 0);
+	return ended(status, report);
 }
 
 child_read read_in_a_child(int fd)
@@ -288,8 +299,10 @@ child_read read_stolen_from(int times, const std::string &text)
 	set_nonblocking(in.read);
 	const pid_t pid = start_reader(in.read, report.write, true);
 	int status = 0;
-	if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status))
-		return collected(pid, report.read);
+	if (waitpid(pid, &status, 0) != pid)
+		return not_had("the reader cannot be waited for");
+	if (!WIFSTOPPED(status))
+		return ended(status, report.read);
 	ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
 	int stolen = 0;
 	bool waited = false;
@@ -327,10 +340,13 @@ child_read read_stolen_from(int times, const std::string &text)
 			waited = false;
 		}
 	}
-	child_read r = collected(pid, report.read);
-	if (r.skipped.empty() && !followed)
-		r.skipped = "the reader's system calls cannot be followed here (ptrace)";
-	return r;
+	// An emulator may take the child's PTRACE_TRACEME and follow nothing.
+	if (!followed) {
+		kill(pid, SIGKILL);
+		waitpid(pid, nullptr, 0);
+		return not_had("the reader's system calls cannot be followed here (ptrace)");
+	}
+	return collected(pid, report.read);
 }
 
 // Ready when polled, and nothing there when read: the read waits again,
