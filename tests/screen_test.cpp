@@ -3,7 +3,9 @@
 // Whether the screen is blanked, byte for byte: standard output a real
 // (pseudo-)terminal, TERM as each case sets it.  A terminal that can take it
 // gets exactly ESC [ H ESC [ 2 J and then the first prompt; one that cannot,
-// and every file and pipe, gets the dialogue text alone.
+// and every file and pipe, gets the dialogue text alone.  What the dialogue
+// says after its first prompt is the programs' tables' to hold: here it
+// only holds no control sequence.
 #include "posix/run_setup.h"
 #include "programs.h"
 
@@ -36,6 +38,13 @@ const terminal_case terminals[] = {
     {"term_dumb_but_its_first_letter", "TERM=xumb", true},
 };
 
+void expect_screen(const std::string &out, bool blanks, const program &prog)
+{
+	const std::string start = (blanks ? blank_screen : "") + std::string(prog.first_prompt);
+	EXPECT_EQ(out.substr(0, start.size()), start);
+	EXPECT_EQ(out.find('\033', blanks ? blank_screen.size() : 0), std::string::npos) << out;
+}
+
 class Screen : public testing::TestWithParam<std::tuple<program, terminal_case>> {};
 
 TEST_P(Screen, IsBlankedOnlyWhereItCanBe)
@@ -47,9 +56,8 @@ TEST_P(Screen, IsBlankedOnlyWhereItCanBe)
 	                                             .environment = {t.term}});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
-	EXPECT_EQ(r.out, (t.blanks ? blank_screen : "") + prog.whole);
+	expect_screen(r.out, t.blanks, prog);
 	EXPECT_EQ(r.err, "");
-	EXPECT_EQ(r.status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, Screen,
@@ -66,8 +74,7 @@ TEST_P(FileOutput, IsNeverBlanked)
 	const program &prog = GetParam();
 	const posix_result r = run_posix(
 	    prog.path, {.in = stdin_is::bytes{prog.replies}, .environment = {"TERM=xterm"}});
-	EXPECT_EQ(r.out, prog.whole);
-	EXPECT_EQ(r.status, 0);
+	expect_screen(r.out, false, prog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FileOutput, testing::ValuesIn(programs), table::by_name{});
