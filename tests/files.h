@@ -39,10 +39,8 @@ class temporary {
       public:
 	enum kind { file, folder };
 	// A file of the bytes given, or an empty folder.
-	explicit temporary(kind made, const std::string &bytes = "")
+	explicit temporary(kind made, const std::string &bytes = "") : path_(fresh_name())
 	{
-		static int count = 0;
-		path_ = "temporary-" + std::to_string(process_id()) + "-" + std::to_string(++count);
 		std::error_code ignored;
 		if (made == folder)
 			std::filesystem::create_directory(path_, ignored);
@@ -62,6 +60,11 @@ class temporary {
 	}
 
       private:
+	static std::string fresh_name()
+	{
+		static int count = 0;
+		return "temporary-" + std::to_string(process_id()) + "-" + std::to_string(++count);
+	}
 	std::string path_;
 };
 
