@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: ISC
 # What the scripts ask of the project, each fact read where it stands: the
 # version and the programs in cmake/project.cmake, the release's date in
-# NEWS, the architectures in CMakePresets.json (cmake/presets.cmake), and
+# NEWS, the architectures in toolchains/architectures (cmake/architectures.cmake),
+# the downloads' presets in CMakePresets.json (cmake/presets.cmake), and
 # the downloads of a build in the SHA256SUMS beside them.
 # usage: cmake -DWHAT=WHAT [-DBUILD=DIR] -P cmake/ask.cmake
 #   version    the release's version
@@ -50,13 +51,22 @@ elseif(WHAT STREQUAL "downloads")
 elseif(WHAT STREQUAL "hardening")
   include(${CMAKE_CURRENT_LIST_DIR}/hardening_flags.cmake)
   answer(${hardening_compile_flags} ${hardening_fortify_flag} ${hardening_format_flags} ${hardening_link_flags})
-elseif(WHAT MATCHES "^(cross|static|packages|foreign|packaged)$")
+elseif(WHAT MATCHES "^(cross|packages|foreign)$")
+  include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
+  set(cross ${architectures})
+  set(packages "")
+  foreach(arch IN LISTS architectures)
+    list(APPEND packages g++-${triplet_of_${arch}})
+    if(arch IN_LIST static_architectures)
+      list(APPEND packages musl-dev:${arch})
+    endif()
+  endforeach()
+  set(foreign ${static_architectures})
+  answer(${${WHAT}})
+elseif(WHAT MATCHES "^(static|packaged)$")
   include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
   read_presets(${source}/CMakePresets.json)
-  set(cross ${cross_presets})
   set(static ${static_presets})
-  set(packages ${architecture_packages})
-  set(foreign ${foreign_architectures})
   set(packaged ${packaged_presets})
   answer(${${WHAT}})
 else()

@@ -5,7 +5,7 @@
 # toolchains/architectures makes (made again into OUT to compare).
 # usage: cmake -DSOURCE=DIR -DOUT=FILE -P cmake/presets_check.cmake
 cmake_minimum_required(VERSION 3.25)
-include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
 # The names that a kind of preset gives, by the field that names them.
 function(names_of json kind field out)
@@ -46,6 +46,5 @@ if(NOT made STREQUAL kept)
   message(FATAL_ERROR "toolchains/presets.json is not what toolchains/architectures makes: "
                       "run cmake -P toolchains/make_presets.cmake")
 endif()
-read_presets(${SOURCE}/CMakePresets.json)
 message(STATUS "Each preset has its build, test and workflow presets; the architectures' are made from their "
-               "list: ${cross_presets}")
+               "list: ${architectures}")
