@@ -21,6 +21,8 @@ option(TIMECRED_NPM_CI "Take the page's npm packages by npm ci against its lockf
 set(web ${PROJECT_SOURCE_DIR}/packaging/web)
 set(web_modules "${TIMECRED_WEB_MODULES}")
 if(NOT web_modules AND TIMECRED_NPM_CI)
+  # A changed lockfile is taken afresh.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web}/package.json ${web}/package-lock.json)
   set(npm_folder ${CMAKE_CURRENT_BINARY_DIR}/web)
   file(COPY ${web}/package.json ${web}/package-lock.json DESTINATION ${npm_folder})
   execute_process(COMMAND npm ci --ignore-scripts --no-audit --no-fund WORKING_DIRECTORY ${npm_folder}
@@ -55,7 +57,9 @@ if(web_modules)
                              -DVERSION=${PROJECT_VERSION} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${page}
                              -P ${web}/make_page.cmake
                      DEPENDS ${pausable} ${web}/page.html.in ${web}/page.js ${web}/make_page.cmake
-                             ${web_modules}/@xterm/xterm/lib/xterm.js
+                             ${PROJECT_SOURCE_DIR}/LICENSE ${web_modules}/@xterm/xterm/package.json
+                             ${web_modules}/@xterm/xterm/lib/xterm.js ${web_modules}/@xterm/xterm/css/xterm.css
+                             ${web_modules}/@xterm/xterm/LICENSE
                      VERBATIM)
   add_custom_target(page ALL DEPENDS ${page})
   # The package step lists it in SHA256SUMS beside the zip; the tests find
