@@ -43,7 +43,7 @@ if(NOT TIMECRED_WASI_PROGRAMS)
     if(TIMECRED_NODE AND EXISTS ${web_modules}/puppeteer-core)
       add_test(NAME page_in_browsers COMMAND ${TIMECRED_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/web/page_test.mjs ${page}
                                              ${web_modules} ${host}/bin)
-      set_tests_properties(page_in_browsers PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 900)
+      set_tests_properties(page_in_browsers PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1800)
     else()
       add_test(NAME page_in_browsers COMMAND sh -c "echo 'node or puppeteer-core is missing: the page is not driven'; exit 77")
       set_tests_properties(page_in_browsers PROPERTIES SKIP_RETURN_CODE 77)

@@ -347,6 +347,20 @@ const typedWays = [
         document.execCommand('insertParagraph');
       }),
   ],
+  [
+    'input_events_with_no_key',
+    false,
+    (page) =>
+      page.evaluate(() => {
+        const field = window.timecredTerminal.textarea;
+        const send = (type, inputType, data = null) =>
+          field.dispatchEvent(new InputEvent(type, { inputType, data, bubbles: true, cancelable: type === 'beforeinput' }));
+        send('input', 'insertText', '3134');
+        send('beforeinput', 'deleteContentBackward');
+        send('input', 'insertText', ' 5');
+        send('beforeinput', 'insertLineBreak');
+      }),
+  ],
   ['pasted', false, (page) => paste(page, '313 5\r\n')],
 ];
 
@@ -533,7 +547,7 @@ async function checkRuns(name, page) {
   try {
     await page.touchscreen.tap(box.x, box.y);
   } catch (error) {
-    console.log(`${name} cannot be touched here (${error.message}): the tap is not tried (skipped)`);
+    console.log(`${name} cannot be touched here (${error.message.split('\n')[0]}): the tap is not tried (skipped)`);
     return;
   }
   await typeInPage(page, ['5', ENTER]);
@@ -554,7 +568,8 @@ const browsers = [
   {
     name: 'firefox-esr',
     path: '/usr/bin/firefox-esr',
-    options: { browser: 'firefox' },
+    // A touch screen, which headless it does not find by itself.
+    options: { browser: 'firefox', extraPrefsFirefox: { 'dom.w3c_touch_events.enabled': 1 } },
     noWasm: { extraPrefsFirefox: { 'javascript.options.wasm': false } },
     noScripts: { extraPrefsFirefox: { 'javascript.enabled': false } },
   },
