@@ -612,11 +612,13 @@ async function checkBrowser(b) {
   const browser = await puppeteer.launch({ headless: true, executablePath: b.path, ...b.options });
   try {
     const page = await newPage(browser, b.name);
+    // After a row that differs, the others are not typed: one is enough.
     let compared_ = 0;
-    for (const row of rows) if (await compared(page, `${b.name} ${row.name}`, row.program, row.steps, row)) ++compared_;
     const running = (p) => statusOf(p).then((s) => s.endsWith('is running'));
-    for (const session of sessions(24, b.name === 'chromium' ? 1 : 2)) {
-      if (await compared(page, `${b.name} ${session.name}`, session.program, session.steps, { ...session, last: running })) ++compared_;
+    const typed = [...rows, ...sessions(24, b.name === 'chromium' ? 1 : 2).map((s) => ({ ...s, last: running }))];
+    for (const row of typed) {
+      if (!(await compared(page, `${b.name} ${row.name}`, row.program, row.steps, row))) break;
+      ++compared_;
     }
     await checkWays(b.name, page);
     await checkWidths(b.name, page);
