@@ -369,7 +369,7 @@ async function checkWays(name, page) {
   const cdp = isChromium ? await page.createCDPSession() : null;
   for (const [way, chromiumOnly, drive] of typedWays) {
     if (chromiumOnly && !isChromium) continue;
-    await compared(page, `${name} ${way}`, 'credtime', [['313 5', ENTER]], { drive: () => drive(page, cdp) });
+    if (!(await compared(page, `${name} ${way}`, 'credtime', [['313 5', ENTER]], { drive: () => drive(page, cdp) }))) break;
     const read = () => page.$eval('.xterm-accessibility-tree', (e) => e.textContent);
     if (!(await until(async () => (await read()).includes('Credits being 313: Rate: 5'), 10))) {
       fail(`${name} ${way}: the screen reader's text is ${(await read()).trim().slice(0, 200)}`);
@@ -608,11 +608,14 @@ async function checkWithout(b) {
   await says(b.noScripts ?? {}, 'scripts', 'scripts are off: turn JavaScript on');
 }
 
+// In each browser, once a check has failed the others are not made: one
+// failure is enough, and each would wait for a terminal that will not come
+// to show the same.
 async function checkBrowser(b) {
   const browser = await puppeteer.launch({ headless: true, executablePath: b.path, ...b.options });
+  const before = failures;
   try {
     const page = await newPage(browser, b.name);
-    // After a row that differs, the others are not typed: one is enough.
     let compared_ = 0;
     const running = (p) => statusOf(p).then((s) => s.endsWith('is running'));
     const typed = [...rows, ...sessions(24, b.name === 'chromium' ? 1 : 2).map((s) => ({ ...s, last: running }))];
@@ -620,12 +623,14 @@ async function checkBrowser(b) {
       if (!(await compared(page, `${b.name} ${row.name}`, row.program, row.steps, row))) break;
       ++compared_;
     }
-    await checkWays(b.name, page);
-    await checkWidths(b.name, page);
-    await checkKeyboardUp(b.name, page);
-    await checkKeyboardOnly(b.name, page);
-    await checkAxe(b.name, page);
-    await checkRuns(b.name, page);
+    for (const check of [checkWays, checkWidths, checkKeyboardUp, checkKeyboardOnly, checkAxe, checkRuns]) {
+      if (failures > before) break;
+      await check(b.name, page);
+    }
+    if (failures > before) {
+      console.log(`${b.name}: after a failure, its other checks are not made`);
+      return;
+    }
     const violations = await page.evaluate(() => window.violations);
     if (violations.length > 0) fail(`${b.name}: the policy was violated: ${violations.join(', ')}`);
 
@@ -642,7 +647,7 @@ async function checkBrowser(b) {
   } finally {
     await browser.close();
   }
-  await checkWithout(b);
+  if (failures === before) await checkWithout(b);
 }
 
 let ran = 0;
