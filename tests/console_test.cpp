@@ -244,6 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Writing, testing::Values(
 	text_case{"other_percents_stand", "100% %x %l%", {}, "100% %x %l%"},
 	text_case{"placeholder_without_value_stands", "%d and %d", {7}, "7 and %d"},
 	text_case{"look_alikes_take_no_value", "%ad %md %zd %l %lx %d", {7}, "%ad %md %zd %l %lx 7"},
+	text_case{"a_byte_below_percent_before_d", " dx", {7}, " dx"},
 	text_case{"ending_in_percent", std::string("100%\0d %d", 9), {7}, "100%"},
 	text_case{"ending_in_percent_l", std::string("%d %l\0d %d", 10), {7, 8}, "7 %l"},
 	text_case{"ending_in_percent_ell_after_value", std::string("%l\0dd", 5), {7}, "%l"},
@@ -350,6 +351,24 @@ INSTANTIATE_TEST_SUITE_P(Dialogue, Promises, testing::Values(
 	             .stored = {u, u, u, u}, .reads = 1, .writes = 2, .written = "????", .errors = ""}
 ), table::by_name{});
 // clang-format on
+
+// A write that fails between two reads, the next reply already at hand:
+// the read after it stores nothing and consumes nothing, what it would
+// have read stays for whoever reads next.
+TEST(Dialogue, AReadAfterAFailedWriteTakesNothing)
+{
+	static console::dialogue con;
+	memory_platform::open(con, {.input = "5\n7\n", .write_faults = {{0, EIO}}});
+	std::int32_t first = untouched;
+	EXPECT_TRUE(console::read_int32(con, first));
+	EXPECT_EQ(first, 5);
+	const std::string longer_than_the_buffer(sizeof con.out_buf + 1, 'x');
+	console::write_text_values(con, longer_than_the_buffer.c_str(), nullptr, 0);
+	std::int32_t second = untouched;
+	EXPECT_FALSE(console::read_int32(con, second));
+	EXPECT_EQ(second, untouched);
+	EXPECT_EQ(memory_platform::unread(con), "\n7\n");
+}
 
 // A dialogue opened again starts with nothing at hand and nothing to write,
 // and no failure of its earlier run.

@@ -159,6 +159,20 @@ TEST_P(OnDos, OutputInAFileOnAnotherDriveLeavesTheScreen)
 	expect_the_screen_left(GetParam(), dos_output::file_on_d);
 }
 
+// A device that is not the console is no screen to blank.
+TEST_P(OnDos, OutputToAnotherDeviceLeavesTheScreen)
+{
+	const program &prog = GetParam();
+	const dos_result r = run_in_dosbox(
+	    prog.path, {.input = prog.replies, .output = dos_output::nul, .cells = DOS_CELLS});
+	if (!r.skipped.empty())
+		GTEST_SKIP() << r.skipped;
+	EXPECT_EQ(r.status, 0);
+	expect_cells(r.screen, {}, old_text, old_colours, old_cursor_colours);
+	EXPECT_EQ(r.screen.cursor_row, old_cursor_row);
+	EXPECT_EQ(r.screen.cursor_column, old_cursor_column);
+}
+
 // The report of a failed call stands on the console where the cursor was,
 // in the colours that stood there, and ends its line.
 void expect_report_at_the_cursor(const dos_result &r, const std::string &report)
@@ -211,6 +225,7 @@ const started_case started_cases[] = {
      .what = "write",
      .error = 5,
      .prompted = false},
+    {.name = "output_closed", .modes = "O", .what = "write", .error = 6, .prompted = false},
 };
 
 class StartedSo : public testing::TestWithParam<std::tuple<program, started_case>> {};
@@ -423,9 +438,12 @@ TEST(DosPlatform, ReadsAndKeepsWhatOneSegmentAffords)
 
 // DOS's platform at its interface, as the programs call it
 // (tests/dos/platform_check.cpp): a Ctrl-Z ends a read wherever it stands
-// and the file is left at it, other control bytes are bytes; a line end is
-// written as CR LF and nothing else gains a CR; the console is blanked
-// with the cursor home, and a file is not.
+// and the file is left at it, however far back, other control bytes are
+// bytes, and a Ctrl-Z past what a read returned is none; a line end is
+// written as CR LF and nothing else gains a CR; a call that DOS refuses
+// returns -1 with DOS's code, a handle past every one DOS has among them,
+// and a read asks DOS for no more than one call moves; the console is
+// blanked with the cursor home, and a file is not.
 TEST(DosPlatform, KeepsItsPromisesAtItsInterface)
 {
 	const dos_result r = run_in_dosbox(DOS_PLATFORM_CHECK, {.output = dos_output::console});
@@ -447,6 +465,14 @@ TEST(DosPlatform, KeepsItsPromisesAtItsInterface)
 	                           "write line_ends: 4 610d0a620d0a\n"
 	                           "write tab_bel_nul: 4 0907007a\n"
 	                           "write bytes_from_80h: 4 80a0feff\n"
+	                           "fail read_past_every_handle: -1 errno 6\n"
+	                           "fail write_past_every_handle: -1 errno 6\n"
+	                           "fail read_not_open: -1 errno 6\n"
+	                           "fail write_not_open: -1 errno 6\n"
+	                           "fail write_open_to_read: -1 errno 5\n"
+	                           "read of 65536 from 10 bytes: 10\n"
+	                           "long read: 0 at 0\n"
+	                           "console: 4 4\n"
 	                           "clear console: row 0 column 0\n"
 	                           "clear file: row 5 column 9\n"));
 }

@@ -16,8 +16,9 @@
 #include <vector>
 
 // Standard output: a file on C:, the console, a file on a floppy disk that
-// has no room left, or a file on another drive, D:.
-enum class dos_output { file, console, full_disk, file_on_d };
+// has no room left, a file on another drive, D:, or a device that is not
+// the console, NUL.
+enum class dos_output { file, console, full_disk, file_on_d, nul };
 
 struct dos_run {
 	std::string input{};

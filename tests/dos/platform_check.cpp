@@ -8,6 +8,11 @@
 //   write NAME: what write_some returned, and the file's bytes in hex
 //   clear NAME: where the cursor stands after clear_screen, which first
 //         stood at row 5, column 9
+//   fail NAME: what a call that DOS refuses returns, and errno
+//   long read: a read of more than 32 KiB that finds a Ctrl-Z first, and
+//         where the file then stands
+//   console: two reads of lines typed at the console, with a Ctrl-Z just
+//         past what each returned
 // Standard output is the console, for clear_screen; the files of the cases
 // are made and read back here through DOS's own calls.
 #include "console/dos/bios.h"
@@ -15,6 +20,7 @@
 #include "console/platform.h"
 #include "report.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 
@@ -70,6 +76,16 @@ void close_file(int fd)
 
 unsigned char file_bytes[2 * platform::read_ahead + 16];
 unsigned char read_bytes[platform::read_ahead];
+unsigned char long_read[33000];
+
+void put_result(long got)
+{
+	if (got < 0) {
+		put("-");
+		got = -got;
+	}
+	put_number(static_cast<std::uint32_t>(got));
+}
 
 // A file of `fill` x's and then `tail`, read with read_some, a read_ahead a
 // call, until it returns 0 or fails.
@@ -173,6 +189,105 @@ void check_write(const write_case &c)
 	put("\r\n");
 }
 
+// Where the linker ends the program's data (console/dos/com.ld).
+extern "C" unsigned char __bss_end[]; // NOLINT(bugprone-reserved-identifier)
+
+// Calls that DOS refuses: a handle past any that DOS has (its handles are
+// bytes), one that is not open, one open the other way.  What lies past
+// the program's data is made non-zero first: a look into the platform's
+// table of handles past its end would find that, not the zeros that the
+// memory may happen to hold, and take it for the end of the input.
+void check_failures()
+{
+	for (std::size_t i = 0; i < 512; ++i)
+		__bss_end[i] = 0xff;
+	const int closed = 19;
+	close_file(closed);
+	const int file = create_file("FAIL.TXT");
+	write_raw(file, "0123456789", 10);
+	close_file(file);
+	const int read_only = open_to_read("FAIL.TXT");
+	const struct {
+		const char *name;
+		long (*call)(int);
+		int fd;
+	} calls[] = {
+	    {"read_past_every_handle",
+	     [](int fd) { return platform::read_some(fd, read_bytes, 4); }, 300},
+	    {"write_past_every_handle", [](int fd) { return platform::write_some(fd, "ab", 2); },
+	     300},
+	    {"read_not_open", [](int fd) { return platform::read_some(fd, read_bytes, 4); },
+	     closed},
+	    {"write_not_open", [](int fd) { return platform::write_some(fd, "ab", 2); }, closed},
+	    {"write_open_to_read", [](int fd) { return platform::write_some(fd, "ab", 2); },
+	     read_only},
+	};
+	for (const auto &c : calls) {
+		errno = 0;
+		const long got = c.call(c.fd);
+		put("fail ");
+		put(c.name);
+		put(": ");
+		put_result(got);
+		put(" errno ");
+		put_number(static_cast<std::uint32_t>(errno));
+		put("\r\n");
+	}
+	// More than one call moves is asked for: as much as there is comes.
+	put("read of 65536 from 10 bytes: ");
+	put_result(platform::read_some(read_only, read_bytes, 65536));
+	put("\r\n");
+	close_file(read_only);
+}
+
+// A Ctrl-Z first in a read of more than 32 KiB: the file goes back to it.
+void check_long_read()
+{
+	const int fd = create_file("LONG.TXT");
+	write_raw(fd, "\x1a", 1);
+	for (std::size_t i = 0; i < sizeof read_bytes; ++i)
+		read_bytes[i] = 'x';
+	for (std::size_t left = sizeof long_read - 1; left > 0;) {
+		const std::size_t n = left < sizeof read_bytes ? left : sizeof read_bytes;
+		write_raw(fd, read_bytes, n);
+		left -= n;
+	}
+	close_file(fd);
+	const int in = open_to_read("LONG.TXT");
+	put("long read: ");
+	put_result(platform::read_some(in, long_read, sizeof long_read));
+	put(" at ");
+	put_number(position(in));
+	put("\r\n");
+	close_file(in);
+}
+
+void type_key(unsigned char c)
+{
+	std::uint16_t ax = 0x0500;
+	std::uint16_t cx = c == '\r' ? 0x1c0d : c;
+	asm volatile("int $0x16" : "+a"(ax), "+c"(cx) : : "cc", "memory");
+}
+
+// Lines typed at the console, each read with a Ctrl-Z standing in the
+// buffer just past what the read returns: it is no byte of the input.
+void check_console_reads()
+{
+	for (const char c : "12\r34\r")
+		if (c != '\0')
+			type_key(static_cast<unsigned char>(c));
+	const int con = open_to_read("CON");
+	put("console:");
+	for (int i = 0; i < 2; ++i) {
+		for (unsigned char &b : read_bytes)
+			b = 0x1a;
+		put(" ");
+		put_result(platform::read_some(con, read_bytes, sizeof read_bytes));
+	}
+	put("\r\n");
+	close_file(con);
+}
+
 // Page 0, as the console shows it.
 void check_clear(const char *name, int fd)
 {
@@ -196,6 +311,9 @@ int main()
 		check_read(c);
 	for (const write_case &c : write_cases)
 		check_write(c);
+	check_failures();
+	check_long_read();
+	check_console_reads();
 	check_clear("console", platform::standard_output);
 	const int file = create_file("CLEAR.TXT");
 	check_clear("file", file);

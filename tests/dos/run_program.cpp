@@ -9,6 +9,7 @@
 #include "crlf.h"
 #include "dosbox.h"
 #include "error_words.h"
+#include "files.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +88,8 @@ std::string batch(const std::string &name, const dos_run &run)
 			line += " >> A:\\OUT.TXT";
 		else if (run.output == dos_output::file_on_d)
 			line += " > D:\\OUT.TXT";
+		else if (run.output == dos_output::nul)
+			line += " > NUL";
 	}
 	std::string text = "@echo off\r\n";
 	if (run.cells != nullptr)
@@ -146,10 +149,10 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 {
 	if (!have_dosbox())
 		return {"", -1, "DOSBox is not installed (apt-get install dosbox)"};
-	char folder[] = "/tmp/dosbox-run-XXXXXX";
-	if (mkdtemp(folder) == nullptr)
+	const temporary folder(temporary::folder);
+	const std::string &dir = folder.path();
+	if (!std::filesystem::is_directory(dir))
 		return {"", -1, "no folder for DOSBox can be made"};
-	const std::string dir = folder;
 	const std::string name = file_name(program);
 	write_file(dir + "/" + name, contents_of(program));
 	if (run.cells != nullptr)
@@ -182,8 +185,6 @@ dos_result run_in_dosbox(const char *program, const dos_run &run)
 	if (run.other_page)
 		result.first_page = screen_of(contents_of(dir + "/PAGE0.BIN"));
 	result.rest = contents_of(dir + "/REST.TXT");
-	std::error_code ignored;
-	std::filesystem::remove_all(dir, ignored);
 	return result;
 }
 
@@ -191,10 +192,10 @@ dos_session_result run_session_in_dosbox(const dos_session &session)
 {
 	if (!have_dosbox())
 		return {{}, {}, "DOSBox is not installed (apt-get install dosbox)"};
-	char folder[] = "/tmp/dosbox-session-XXXXXX";
-	if (mkdtemp(folder) == nullptr)
+	const temporary folder(temporary::folder);
+	const std::string &dir = folder.path();
+	if (!std::filesystem::is_directory(dir))
 		return {{}, {}, "no folder for DOSBox can be made"};
-	const std::string dir = folder;
 	for (const auto &[path, bytes] : session.files) {
 		std::filesystem::create_directories(
 		    std::filesystem::path(dir + "/" + path).parent_path());
@@ -219,8 +220,6 @@ dos_session_result run_session_in_dosbox(const dos_session &session)
 	result.screen = screen_of(contents_of(dir + "/SCREEN.BIN"));
 	for (const std::string &path : session.read_back)
 		result.files.push_back(contents_of(dir + "/" + path));
-	std::error_code ignored;
-	std::filesystem::remove_all(dir, ignored);
 	return result;
 }
 

@@ -8,6 +8,7 @@
 //   C  standard input closed
 //   W  standard input IN.TXT opened for writing only
 //   R  standard output OUT.TXT opened for reading only
+//   O  standard output closed
 //   S  standard output the console
 //   K  standard input the console, IN.TXT's bytes typed into the keyboard
 //      buffer first (INT 16h function 05h; it holds 15 keys)
@@ -191,6 +192,8 @@ int main()
 	if (has(modes, 'R')) {
 		close_handle(create_file(out_name));
 		move_handle(open_file(out_name, 0), 1);
+	} else if (has(modes, 'O')) {
+		close_handle(1);
 	} else if (!has(modes, 'S')) {
 		move_handle(create_file(out_name), 1);
 	}

@@ -283,7 +283,8 @@ void set_environment(const std::vector<std::string> &changes)
 		if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0)
 			_exit(127);
 	}
-	set_environment(setup.environment);
+	if (!setup.environment_alone)
+		set_environment(setup.environment);
 	for (const int kept : {in.kept, out.captured})
 		if (kept >= 0)
 			close(kept);
@@ -306,7 +307,18 @@ void set_environment(const std::vector<std::string> &changes)
 	for (const std::string &word : words)
 		argv.push_back(const_cast<char *>(word.c_str()));
 	argv.push_back(nullptr);
-	execvp(argv[0], argv.data());
+	if (setup.environment_alone) {
+		// As it stands, in its order, however long: one setenv a name
+		// would take a time that grows as the square of their count.
+		std::vector<char *> envp;
+		envp.reserve(setup.environment.size() + 1);
+		for (const std::string &entry : setup.environment)
+			envp.push_back(const_cast<char *>(entry.c_str()));
+		envp.push_back(nullptr);
+		execve(argv[0], argv.data(), envp.data());
+	} else {
+		execvp(argv[0], argv.data());
+	}
 	_exit(127);
 }
 

@@ -86,6 +86,9 @@ struct posix_setup {
 	int cpu_limit_s = 0;                    // if set: killed after this much processor time
 	std::vector<std::string> args{};        // arguments after the program's name
 	std::vector<std::string> environment{}; // "NAME=VALUE" sets, a bare "NAME" unsets
+	// Or, set: the environment is those entries alone, as they stand, and
+	// the program is named by its path.
+	bool environment_alone = false;
 };
 
 struct posix_result {

@@ -90,4 +90,7 @@ macro(platform_tests)
                          [[UNSHOWN_COMMAND=" < / "]]
                          [[UNSHOWN_BECAUSE="node's WASI fails a read of a folder with EBADF, not EISDIR"]])
   target_compile_definitions(streams_test PRIVATE TESTED_ON_WASI)
+  find_program(TIMECRED_NODE node)
+  target_compile_definitions(wasi_test PRIVATE WASI_NODE="${TIMECRED_NODE}" WASI_RUNNER="${runner_script}"
+                                                WASI_MODULES="${TIMECRED_WASI_PROGRAMS}")
 endmacro()
