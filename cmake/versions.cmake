@@ -54,6 +54,7 @@ endfunction()
 function(check_versions source version)
   news_version(${source} news)
   if(NOT news STREQUAL version)
-    message(FATAL_ERROR "NEWS: the newest entry is not timecred (${version}): '${news}'")
+    message(FATAL_ERROR "NEWS: the newest entry is timecred (${news}), and cmake/project.cmake says ${version}: "
+                        "the two give the release's version together")
   endif()
 endfunction()

@@ -2,7 +2,7 @@
 # WebAssembly for WASI preview 1 runtimes (node, wasmtime, a browser's
 # page): clang's wasm32-wasi target with Debian's wasi-libc and libc++
 # headers as the sysroot, linked by lld.  What is built runs under the
-# project's node runner (tests/wasi/run.mjs).
+# project's node runner (packaging/wasm/run.mjs).
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_CXX_COMPILER clang++-14)

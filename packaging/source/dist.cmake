@@ -4,8 +4,9 @@
 # that git tracks and nothing else.  git archive gives every file the
 # commit's time and root as its owner, and gzip stores no name or time, so
 # the same commit gives the same bytes, on any machine and as any user.
-# Its line goes into SHA256SUMS beside it.  Refused while the files that
-# hold the version disagree: cmake/project.cmake, NEWS and the manual pages.
+# Its line goes into SHA256SUMS beside it.  Refused while the two files
+# that hold the version disagree, cmake/project.cmake and NEWS (the manual
+# pages take theirs from the build), and while NEWS's entry is UNRELEASED.
 # usage: cmake -DSOURCE=DIR -DVERSION=V -DOUT=DIR -DPROGRAMS=LIST [-DSUMS=OFF] -P dist.cmake
 find_package(Git QUIET)
 if(NOT GIT_FOUND)

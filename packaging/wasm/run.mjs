@@ -4,14 +4,16 @@
 // Runs a WASI preview 1 program under node (18 or later), as a shell runs a
 // native one: its arguments after it, the environment, standard input,
 // output and error as they are, and its exit status as this process's.
-// usage: node run.mjs PROGRAM.wasm [ARGUMENT...]
+// usage: ./run.mjs PROGRAM.wasm [ARGUMENT...], or
+//        node --no-warnings --experimental-wasi-unstable-preview1 run.mjs PROGRAM.wasm [ARGUMENT...]
+// (node without those flags writes its warnings on standard error).
 import { readFile } from 'node:fs/promises';
 import { basename } from 'node:path';
 import { WASI } from 'node:wasi';
 
 const [program, ...args] = process.argv.slice(2);
 if (program === undefined) {
-  process.stderr.write('usage: node run.mjs PROGRAM.wasm [ARGUMENT...]\n');
+  process.stderr.write('usage: ./run.mjs PROGRAM.wasm [ARGUMENT...]\n');
   process.exit(2);
 }
 const wasi = new WASI({
