@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: ISC
 // Standard input or output that fails is reported, never taken for success.
+#include "files.h"
 #include "posix/run_setup.h"
 #include "programs.h"
 
@@ -7,10 +8,8 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -166,17 +165,12 @@ TEST_P(ClosedBehindItsBack, IsReportedAsNotOpen)
 	const program &prog = std::get<0>(GetParam());
 	const closing &c = std::get<1>(GetParam());
 	std::vector<std::string> environment = with_closing_read();
-	char taker[] = "/tmp/closing-read-XXXXXX";
-	const int fd = mkstemp(taker);
-	ASSERT_GE(fd, 0);
-	close(fd);
-	std::ofstream(taker) << prog.replies;
+	const temporary taker(temporary::file, prog.replies);
 	if (c.number_taken)
-		environment.push_back(std::string("CLOSING_READ_REOPEN=") + taker);
+		environment.push_back("CLOSING_READ_REOPEN=" + taker.path());
 	const posix_result r = run_posix(prog.path, {.in = stdin_is::bytes{prog.replies},
 	                                             .cpu_limit_s = spin_limit_s,
 	                                             .environment = environment});
-	unlink(taker);
 	EXPECT_EQ(r.out, prog.first_prompt);
 	EXPECT_EQ(r.err, std::string(prog.name) + ": read error: " + reason(EBADF) + "\n");
 	EXPECT_EQ(r.status, 1);

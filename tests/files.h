@@ -33,8 +33,11 @@ inline bool write_file(const std::string &path, const std::string &bytes)
 	return std::fclose(f) == 0 && written;
 }
 
-// A file or a folder of the test's own, in the folder the test runs in,
-// gone with all it holds at the end of the test.
+// A file or a folder of the test's own, gone with all it holds at the end
+// of the test: an absolute path in the system's folder for temporary files,
+// so that it stays the same where a test changes folder, and a folder can
+// be handed to another program (DOSBox mounts one).  Its name is this
+// process's.
 class temporary {
       public:
 	enum kind { file, folder };
@@ -63,7 +66,10 @@ class temporary {
 	static std::string fresh_name()
 	{
 		static int count = 0;
-		return "temporary-" + std::to_string(process_id()) + "-" + std::to_string(++count);
+		return (std::filesystem::temp_directory_path() /
+		        ("timecred-test-" + std::to_string(process_id()) + "-" +
+		         std::to_string(++count)))
+		    .string();
 	}
 	std::string path_;
 };

@@ -6,6 +6,7 @@
 // program that the README starts at the console gets the replies typed to
 // it on its standard input.
 #include "download_readme.h"
+#include "files.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
@@ -87,32 +88,29 @@ std::vector<readme_row> rows()
 // A folder of its own, holding the programs, made the current one.
 class download_folder {
       public:
-	download_folder()
-	    : back_(std::filesystem::current_path()),
-	      path_(std::filesystem::temp_directory_path() /
-	            ("readme-" + std::to_string(process_id())))
+	download_folder() : back_(std::filesystem::current_path())
 	{
-		std::filesystem::create_directory(path_);
+		const std::filesystem::path path = folder_.path();
 		for (const program &prog : programs) {
 			const std::filesystem::path built = prog.path;
 			std::filesystem::copy_file(
-			    built, path_ / built.filename(),
+			    built, path / built.filename(),
 			    std::filesystem::copy_options::overwrite_existing);
 		}
-		std::filesystem::current_path(path_);
+		std::filesystem::current_path(path);
 	}
+	// Back out of the folder before it goes.
 	~download_folder()
 	{
 		std::error_code ignored;
 		std::filesystem::current_path(back_, ignored);
-		std::filesystem::remove_all(path_, ignored);
 	}
 	download_folder(const download_folder &) = delete;
 	download_folder &operator=(const download_folder &) = delete;
 
       private:
 	std::filesystem::path back_;
-	std::filesystem::path path_;
+	temporary folder_{temporary::folder};
 };
 
 // The block's lines, run in the shell as typed there, one after another.
