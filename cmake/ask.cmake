@@ -2,8 +2,9 @@
 # What the scripts ask of the project, each fact read where it stands: the
 # version and the programs in cmake/project.cmake, the release's date in
 # NEWS, the architectures in toolchains/architectures (cmake/architectures.cmake),
-# the downloads' presets in CMakePresets.json (cmake/presets.cmake), and
-# the downloads of a build in the SHA256SUMS beside them.
+# the static presets in CMakePresets.json (cmake/presets.cmake), a
+# release's downloads in packaging/downloads, and the downloads of a build
+# in the SHA256SUMS beside them.
 # usage: cmake -DWHAT=WHAT [-DBUILD=DIR] -P cmake/ask.cmake
 #   version    the release's version
 #   date       the release's date, as the newest entry of NEWS gives it
@@ -16,7 +17,10 @@
 #   packages   the cross compilers of all of them, and musl for the static
 #              ones of other architectures
 #   foreign    the architectures that those need through multiarch
-#   packaged   the presets that make a download
+#   made       each download of a release and the preset that makes it,
+#              "PRESET NAME", one a line (packaging/downloads)
+#   packaged   the presets that make a download, in that list's order
+#   package_presets  the presets whose own settings make a download
 #   hardening  the hardening flags of a Release build for Linux, compile
 #              (fortification among them) and link (cmake/hardening_flags.cmake)
 cmake_minimum_required(VERSION 3.25)
@@ -63,13 +67,44 @@ elseif(WHAT MATCHES "^(cross|packages|foreign)$")
   endforeach()
   set(foreign ${static_architectures})
   answer(${${WHAT}})
-elseif(WHAT MATCHES "^(static|packaged)$")
+elseif(WHAT MATCHES "^(static|package_presets)$")
   include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
   read_presets(${source}/CMakePresets.json)
   set(static ${static_presets})
-  set(packaged ${packaged_presets})
+  set(package_presets ${packaged_presets})
   answer(${${WHAT}})
+elseif(WHAT MATCHES "^(made|packaged)$")
+  include(${CMAKE_CURRENT_LIST_DIR}/presets.cmake)
+  read_presets(${source}/CMakePresets.json)
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE deb_arch OUTPUT_STRIP_TRAILING_WHITESPACE
+                  ERROR_QUIET)
+  file(STRINGS ${source}/packaging/downloads lines REGEX "^[^#]")
+  set(made "")
+  set(packaged "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^([^ ]+) +([^ ]+)$" _ "${line}")
+    set(presets ${CMAKE_MATCH_1})
+    set(name ${CMAKE_MATCH_2})
+    if(presets STREQUAL "static-ARCH")
+      set(presets ${static_presets})
+    endif()
+    foreach(preset IN LISTS presets)
+      string(REGEX REPLACE "^static-" "" arch ${preset})
+      string(REPLACE "VERSION" "${timecred_version}" download "${name}")
+      string(REPLACE "DEB_ARCH" "${deb_arch}" download "${download}")
+      string(REPLACE "ARCH" "${arch}" download "${download}")
+      list(APPEND made "${preset} ${download}")
+      list(APPEND packaged ${preset})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES packaged)
+  if(WHAT STREQUAL "made")
+    list(JOIN made "\n" made)
+    answer("${made}")
+  else()
+    answer(${packaged})
+  endif()
 else()
   message(FATAL_ERROR "cmake/ask.cmake: WHAT is one of version, date, released, programs, downloads, cross, static, packages, "
-                      "foreign, packaged, hardening")
+                      "foreign, made, packaged, package_presets, hardening")
 endif()

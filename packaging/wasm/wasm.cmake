@@ -37,6 +37,40 @@ if(web_modules AND NOT EXISTS ${web_modules}/@xterm/xterm/lib/xterm.js)
   message(WARNING "${web_modules} holds no @xterm/xterm, so the page is left out")
   set(web_modules "")
 endif()
+# What the page takes from the folder is what the lockfile pins, wherever
+# the folder comes from: each file by its checksum (packaging/web/
+# page_parts.sha256, as a node_modules folder keeps no tarball's hash), its
+# package by its version.
+if(web_modules)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${web}/package-lock.json ${web}/page_parts.sha256)
+  file(READ ${web}/package-lock.json lock)
+  string(JSON pinned GET "${lock}" packages node_modules/@xterm/xterm version)
+  file(READ ${web_modules}/@xterm/xterm/package.json xterm_package)
+  string(JSON found GET "${xterm_package}" version)
+  set(differs "")
+  if(NOT found STREQUAL pinned)
+    string(APPEND differs "\n  @xterm/xterm is ${found}, the lockfile pins ${pinned}")
+  endif()
+  file(STRINGS ${web}/page_parts.sha256 parts)
+  set(part_files "")
+  foreach(part IN LISTS parts)
+    string(REGEX MATCH "^([0-9a-f]+)  (.*)$" _ "${part}")
+    set(want ${CMAKE_MATCH_1})
+    set(path ${CMAKE_MATCH_2})
+    list(APPEND part_files ${web_modules}/${path})
+    if(NOT EXISTS ${web_modules}/${path})
+      string(APPEND differs "\n  ${path} is missing")
+      continue()
+    endif()
+    file(SHA256 ${web_modules}/${path} got)
+    if(NOT got STREQUAL want)
+      string(APPEND differs "\n  ${path} is not the file that packaging/web/page_parts.sha256 names")
+    endif()
+  endforeach()
+  if(differs)
+    message(FATAL_ERROR "${web_modules} is not what the page is made from:${differs}")
+  endif()
+endif()
 if(web_modules)
   # Each program asyncified: a read of standard input can set it aside
   # until the person has typed a line.
@@ -57,9 +91,7 @@ if(web_modules)
                              -DVERSION=${PROJECT_VERSION} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${page}
                              -P ${web}/make_page.cmake
                      DEPENDS ${pausable} ${web}/page.html.in ${web}/page.js ${web}/make_page.cmake
-                             ${PROJECT_SOURCE_DIR}/LICENSE ${web_modules}/@xterm/xterm/package.json
-                             ${web_modules}/@xterm/xterm/lib/xterm.js ${web_modules}/@xterm/xterm/css/xterm.css
-                             ${web_modules}/@xterm/xterm/LICENSE
+                             ${PROJECT_SOURCE_DIR}/LICENSE ${web_modules}/@xterm/xterm/package.json ${part_files}
                      VERBATIM)
   add_custom_target(page ALL DEPENDS ${page})
   # The package step lists it in SHA256SUMS beside the zip; the tests find
