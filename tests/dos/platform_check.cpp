@@ -23,6 +23,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 namespace {
 
@@ -193,12 +194,16 @@ void check_write(const write_case &c)
 extern "C" unsigned char __bss_end[]; // NOLINT(bugprone-reserved-identifier)
 
 // Calls that DOS refuses: a handle past any that DOS has (its handles are
-// bytes), one that is not open, one open the other way.  What lies past
-// the program's data is made non-zero first: a look into the platform's
-// table of handles past its end would find that, not the zeros that the
-// memory may happen to hold, and take it for the end of the input.
+// bytes), one that is not open, one open the other way.  The memory past
+// the platform's own data, this program's buffers and what lies past all
+// data, is made non-zero first: a look into the platform's table of
+// handles past its end would find that, not the zeros that the memory may
+// happen to hold, and take it for the end of the input.
 void check_failures()
 {
+	for (unsigned char *buffer : {long_read, read_bytes, file_bytes})
+		for (std::size_t i = 0; i < sizeof read_bytes; ++i)
+			buffer[i] = 0xff;
 	for (std::size_t i = 0; i < 512; ++i)
 		__bss_end[i] = 0xff;
 	const int closed = 19;
