@@ -80,16 +80,29 @@ std::vector<sample> fenced_blocks()
 	return blocks;
 }
 
-// A manual page's examples, between .EX and .EE.
-std::vector<sample> page_examples(const std::string &page)
+// A program's manual page as built, and its source, which a failure names:
+// that is the file to mend.
+std::string built_page(const program &prog)
 {
+	return std::string(PAGES_DIR "/") + prog.name + ".1";
+}
+std::string page_source(const program &prog)
+{
+	return std::string("man/") + prog.name + ".1";
+}
+
+// A manual page's examples, between .EX and .EE.
+std::vector<sample> page_examples(const program &prog)
+{
+	const std::string page = built_page(prog);
 	std::vector<sample> examples;
 	bool inside = false;
 	for (const std::string &line : lines_of(contents_of(page))) {
 		if (line == ".EX") {
 			inside = true;
 			examples.push_back(
-			    {page + ", example " + std::to_string(examples.size() + 1), ""});
+			    {page_source(prog) + ", example " + std::to_string(examples.size() + 1),
+			     ""});
 		} else if (line == ".EE") {
 			inside = false;
 		} else if (inside) {
@@ -217,13 +230,12 @@ TEST(Samples, EveryReadmeSessionIsWhatTheProgramsWrite)
 TEST(Samples, EveryManualPageExampleIsWhatItsProgramWrites)
 {
 	for (const program &prog : programs) {
-		const std::string page = std::string(PAGES_DIR "/") + prog.name + ".1";
-		const std::vector<sample> examples = page_examples(page);
+		const std::vector<sample> examples = page_examples(prog);
 		std::vector<std::string> shown;
 		for (const sample &s : examples)
 			if (is_session(s))
 				expect_session(s, shown);
-		EXPECT_FALSE(shown.empty()) << page << " has no session";
+		EXPECT_FALSE(shown.empty()) << page_source(prog) << " has no session";
 		for (const sample &s : examples) {
 			if (is_session(s))
 				continue;
@@ -241,8 +253,7 @@ TEST(Samples, EveryManualPageExampleIsWhatItsProgramWrites)
 TEST(Samples, EveryManualPageListsItsProgramsQuestionsInOrder)
 {
 	for (const program &prog : programs) {
-		const std::string page = std::string(PAGES_DIR "/") + prog.name + ".1";
-		const std::vector<std::string> lines = lines_of(contents_of(page));
+		const std::vector<std::string> lines = lines_of(contents_of(built_page(prog)));
 		std::string listed;
 		bool inside = false;
 		for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
@@ -253,7 +264,7 @@ TEST(Samples, EveryManualPageListsItsProgramsQuestionsInOrder)
 			else if (inside && lines[i] == ".TP" && lines[i + 1].starts_with(".B "))
 				listed += "\n" + unescaped(lines[i + 1].substr(3)) + " ";
 		}
-		EXPECT_EQ(listed, prog.questions) << page;
+		EXPECT_EQ(listed, prog.questions) << page_source(prog);
 	}
 }
 
