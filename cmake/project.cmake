@@ -6,7 +6,8 @@
 set(timecred_version 1.0.0)
 
 # Each program is a folder of its own: NAME/NAME.cpp holds its dialogue,
-# NAME/main.cpp runs it, and man/NAME.1 is its manual page.  This list makes
+# NAME/main.cpp runs it, and man/NAME.1.in is its manual page, a template
+# that the build fills in (build/PRESET/man/NAME.1).  This list makes
 # and installs them, packs them, tests and measures them.
 set(programs timecred credtime)
 

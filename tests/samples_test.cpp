@@ -88,7 +88,7 @@ std::string built_page(const program &prog)
 }
 std::string page_source(const program &prog)
 {
-	return std::string("man/") + prog.name + ".1";
+	return std::string("man/") + prog.name + ".1.in";
 }
 
 // A manual page's examples, between .EX and .EE.

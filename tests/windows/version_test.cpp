@@ -36,7 +36,7 @@ TEST_P(VersionResource, SaysWhatTheProgramIs)
 	const std::string holders = between(contents_of(SOURCE_DIR "/LICENSE"), "", "\n");
 	const std::string name = prog.name;
 	const std::string description =
-	    between(contents_of(SOURCE_DIR "/man/" + name + ".1"), name + " \\- ", "\n");
+	    between(contents_of(SOURCE_DIR "/man/" + name + ".1.in"), name + " \\- ", "\n");
 	ASSERT_FALSE(version.empty());
 	ASSERT_EQ(holders.rfind("Copyright (c) ", 0), 0U) << holders;
 	ASSERT_FALSE(description.empty());
