@@ -12,6 +12,9 @@ function(link_for_the_platform target)
   if(NOT target IN_LIST programs)
     return()
   endif()
+  # A program holds mingw-w64's start-up and the code of the static
+  # libraries it takes: its link map says whose, for the notices.
+  target_link_options(${target} PRIVATE LINKER:-Map=$<TARGET_FILE:${target}>.map)
   set(rc_program ${target})
   string(REPLACE "." "," rc_version "${PROJECT_VERSION}.0")
   file(STRINGS ${PROJECT_SOURCE_DIR}/man/${target}.1.in name_line REGEX "^${target} \\\\- ")

@@ -2,7 +2,7 @@
 # The download of a static build (TIMECRED_STATIC):
 # timecred-VERSION-linux-ARCH.tar.gz, one folder of that name holding both
 # programs (stripped), their manual pages, a README for whoever unpacked it,
-# and the licence.  CPack installs them into its staging folder and
+# the licence and the notices of the C library's code that they hold.  CPack installs them into its staging folder and
 # make_archive.cmake packs them, so that two builds of one commit give the
 # same bytes.
 if(NOT TIMECRED_STATIC)
@@ -27,7 +27,9 @@ install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT archive EXCLUDE_FROM
 foreach(program IN LISTS programs)
   install(FILES ${manual_pages_dir}/${program}.1 DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
 endforeach()
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT archive EXCLUDE_FROM_ALL)
+make_notices(${CMAKE_CURRENT_BINARY_DIR}/NOTICES timecred-${PROJECT_VERSION}-linux-${TIMECRED_ARCH}.tar.gz OFF)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_BINARY_DIR}/NOTICES DESTINATION . COMPONENT archive
+        EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR External)
 set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make_archive.cmake)

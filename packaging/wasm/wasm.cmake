@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: ISC
 # The download for WASI: timecred-VERSION-wasm32-wasi.zip, one folder of
 # that name holding both programs as WebAssembly, the runner for node that
-# the tests run them with, a README and the licence.
+# the tests run them with, a README, the licence and the notices of
+# wasi-libc's code that they hold.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.in ${CMAKE_CURRENT_BINARY_DIR}/README @ONLY)
 install(TARGETS ${programs} RUNTIME DESTINATION . COMPONENT wasm EXCLUDE_FROM_ALL)
 install(PROGRAMS ${CMAKE_CURRENT_LIST_DIR}/run.mjs DESTINATION . COMPONENT wasm EXCLUDE_FROM_ALL)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . COMPONENT wasm
+set(notices ${CMAKE_CURRENT_BINARY_DIR}/NOTICES)
+make_notices(${notices} timecred-${PROJECT_VERSION}-wasm32-wasi.zip OFF)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README ${PROJECT_SOURCE_DIR}/LICENSE ${notices} DESTINATION . COMPONENT wasm
         EXCLUDE_FROM_ALL)
 pack_as_zip(timecred-${PROJECT_VERSION}-wasm32-wasi ON)
 set(package_components wasm)
@@ -88,10 +91,12 @@ if(web_modules)
   add_custom_command(OUTPUT ${page}
                      COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${web}/page.html.in -DSCRIPT=${web}/page.js
                              -DMODULES=${web_modules} -DFOLDER=${asyncified} "-DPROGRAMS=${programs}"
-                             -DVERSION=${PROJECT_VERSION} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DOUT=${page}
+                             -DVERSION=${PROJECT_VERSION} -DLICENSE=${PROJECT_SOURCE_DIR}/LICENSE -DNOTICES=${notices}
+                             -DOUT=${page}
                              -P ${web}/make_page.cmake
                      DEPENDS ${pausable} ${web}/page.html.in ${web}/page.js ${web}/make_page.cmake
-                             ${PROJECT_SOURCE_DIR}/LICENSE ${web_modules}/@xterm/xterm/package.json ${part_files}
+                             ${PROJECT_SOURCE_DIR}/LICENSE ${notices} ${web_modules}/@xterm/xterm/package.json
+                             ${part_files}
                      VERBATIM)
   add_custom_target(page ALL DEPENDS ${page})
   # The package step lists it in SHA256SUMS beside the zip; the tests find

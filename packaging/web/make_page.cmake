@@ -2,12 +2,12 @@
 # Makes the page, one HTML file that fetches nothing: the template with the
 # terminal's script, style and licence (from MODULES, the npm packages'
 # folder) and each program of PROGRAMS, asyncified, from FOLDER/NAME.wasm,
-# in base64.  Each placeholder is replaced in one pass, so that no part is
+# in base64, with the notices of the C library's code that they hold.  Each placeholder is replaced in one pass, so that no part is
 # searched for another's; a part that could end its element early, or
 # holds a placeholder, is refused.  The page's policy allows its own
 # scripts alone, by their hashes.
 # usage: cmake -DTEMPLATE=page.html.in -DSCRIPT=page.js -DMODULES=DIR -DFOLDER=DIR
-#              -DPROGRAMS=LIST -DVERSION=V -DLICENSE=FILE -DOUT=FILE -P make_page.cmake
+#              -DPROGRAMS=LIST -DVERSION=V -DLICENSE=FILE -DNOTICES=FILE -DOUT=FILE -P make_page.cmake
 set(xterm ${MODULES}/@xterm/xterm)
 file(READ ${TEMPLATE} template)
 file(READ ${xterm}/package.json xterm_package)
@@ -34,7 +34,8 @@ string(APPEND part_PROGRAMS "}")
 # Text that the page shows as text: the licences' few characters of HTML.
 file(READ ${LICENSE} part_LICENSE)
 file(READ ${xterm}/LICENSE part_XTERM_LICENSE)
-foreach(text IN ITEMS part_LICENSE part_XTERM_LICENSE)
+file(READ ${NOTICES} part_NOTICES)
+foreach(text IN ITEMS part_LICENSE part_XTERM_LICENSE part_NOTICES)
   string(REPLACE "&" "&amp;" ${text} "${${text}}")
   string(REPLACE "<" "&lt;" ${text} "${${text}}")
   string(REPLACE ">" "&gt;" ${text} "${${text}}")

@@ -11,6 +11,7 @@ file(WRITE ${xterm}/package.json "{\"version\": \"9.9.9\"}")
 file(WRITE ${xterm}/css/xterm.css ".xterm { color: red; }\n@media print { .xterm { color: black; } }\n")
 file(WRITE ${xterm}/LICENSE "Copyright <someone@example.org>\n")
 file(WRITE ${BUILD}/LICENSE "ISC & co.\n")
+file(WRITE ${BUILD}/NOTICES "== a-libc ==\n<notice>\n")
 file(WRITE ${BUILD}/page.js "window.x = '@@';\n")
 file(WRITE ${BUILD}/programs/one.wasm "wasm")
 
@@ -18,7 +19,7 @@ set(failed "")
 function(make_page xterm_js)
   file(WRITE ${xterm}/lib/xterm.js "${xterm_js}")
   execute_process(COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${TEMPLATE} -DSCRIPT=${BUILD}/page.js -DMODULES=${modules}
-                          -DFOLDER=${BUILD}/programs -DPROGRAMS=one -DVERSION=1.2.3 -DLICENSE=${BUILD}/LICENSE
+                          -DFOLDER=${BUILD}/programs -DPROGRAMS=one -DVERSION=1.2.3 -DLICENSE=${BUILD}/LICENSE -DNOTICES=${BUILD}/NOTICES
                           -DOUT=${BUILD}/page.html -P ${MAKER}
                   RESULT_VARIABLE status ERROR_VARIABLE said)
   set(status ${status} PARENT_SCOPE)
@@ -42,7 +43,7 @@ endforeach()
 make_page("var a = 'x@y.z @ok@ @';\n")
 file(READ ${BUILD}/page.html page)
 foreach(want IN ITEMS "var a = 'x@y.z @ok@ @';" "@media print" "window.x = '@@';" "&lt;someone@example.org&gt;"
-                      "ISC &amp; co." "xterm.js 9.9.9" "<title>timecred 1.2.3</title>" "{\"one\":\"d2FzbQ==\"}")
+                      "ISC &amp; co." "== a-libc ==\n&lt;notice&gt;" "xterm.js 9.9.9" "<title>timecred 1.2.3</title>" "{\"one\":\"d2FzbQ==\"}")
   string(FIND "${page}" "${want}" at)
   if(NOT status EQUAL 0 OR at EQUAL -1)
     string(APPEND failed "the page does not hold ${want} as it stands (${said})\n")
