@@ -4,9 +4,11 @@
 // as it should, and shows the right numbers: timecred the credits that the
 // replies, as the reader reads them, are worth; credtime a time that adds up
 // to the credits it repeats, in the range its rate gives.
+#include "credtime/credtime.h"
 #include "expected/credtime.h"
 #include "expected/timecred.h"
 #include "memory_platform.h"
+#include "timecred/timecred.h"
 
 #include <climits>
 #include <cstdint>
