@@ -54,7 +54,7 @@ while IFS= read -r line; do
 	if ! cmake --build "$build" >"$build/mutations/$n.build" 2>&1; then
 		failed="(does not build)"
 	elif ! ctest --test-dir "$build" -j"$(nproc)" --timeout "${timeout:-30}" ${tests:+-R "$tests"} \
-		>"$build/mutations/$n.test" 2>&1; then
+		--output-on-failure >"$build/mutations/$n.test" 2>&1; then
 		failed=$(sed -n '/The following tests FAILED/,$s/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' \
 			"$build/mutations/$n.test")
 	fi
@@ -66,7 +66,7 @@ while IFS= read -r line; do
 		echo "change $n caught, $count cases: $source: $line"
 		printf '%s\n' "$failed" | sed 's/^/    /'
 		if [[ -n $tests ]]; then
-			grep -m3 'FAILED:' "$build/mutations/$n.test" | cut -c1-160 | sed 's/^/    /' || true
+			grep -E -m2 '^FAILED: |\[  FAILED  \] [A-Za-z]' "$build/mutations/$n.test" | cut -c1-160 | sed 's/^/    /' || true
 		fi
 	else
 		echo "change $n NOT caught: $source: $line"
