@@ -6,8 +6,9 @@
 # that no case fails is a rule no test holds.  The code is put back as it was
 # at the end, or on an interrupt.  A case that waits for ever stops after its
 # time (30 s unless the list says), and fails.
-# A list holds a change a line, OLD => NEW, where @t and @n stand for a tab
-# and a line end and OLD stands once in the file; and lines that set what
+# A list holds a change a line, OLD => NEW (split at the last " => ", as OLD
+# may hold one), where @t and @n stand for a tab and a line end and OLD
+# stands once in the file; and lines that set what
 # follows: "@file PATH" the file changed, "@preset NAME" the preset
 # (default), "@tests REGEX" the tests run (all), "@timeout S".
 # usage: tests/mutate.sh [LIST [BUILD]]
@@ -41,12 +42,12 @@ while IFS= read -r line; do
 	n=$((n + 1))
 	original=$(cat "$build/mutations/$(echo "$source" | tr / _)"; printf x)
 	original=${original%x}
-	old=${line%% => *} new=${line#* => }
+	old=${line% => *} new=${line##* => }
 	old=${old//@t/$'\t'} new=${new//@t/$'\t'}
 	old=${old//@n/$'\n'} new=${new//@n/$'\n'}
 	rest=${original#*"$old"}
 	if [[ $rest == "$original" || $rest == *"$old"* ]]; then
-		echo "change $n: \"${line%% => *}\" does not stand once in $source" >&2
+		echo "change $n: \"${line% => *}\" does not stand once in $source" >&2
 		exit 2
 	fi
 	printf '%s' "${original/"$old"/"$new"}" >"$source"
