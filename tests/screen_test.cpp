@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: ISC
 //
-// Whether the screen is blanked, byte for byte: standard output a real
-// (pseudo-)terminal, TERM as each case sets it.  A terminal that can take it
-// gets exactly ESC [ H ESC [ 2 J and then the first prompt; one that cannot,
-// and every file and pipe, gets the dialogue text alone.  What the dialogue
-// says after its first prompt is the programs' tables' to hold: here it
-// only holds no control sequence.
+// Whether the screen is blanked, byte for byte (screen.h): standard output
+// a real (pseudo-)terminal, TERM as each case sets it, or a file.
 #include "posix/run_setup.h"
 #include "programs.h"
+#include "screen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +14,6 @@
 namespace {
 
 using table::operator<<;
-
-const std::string blank_screen = "\033[H\033[2J";
 
 struct terminal_case {
 	const char *name;
@@ -37,13 +32,6 @@ const terminal_case terminals[] = {
     {"term_dumb_in_longer_name", "TERM=dumber", true},
     {"term_dumb_but_its_first_letter", "TERM=xumb", true},
 };
-
-void expect_screen(const std::string &out, bool blanks, const program &prog)
-{
-	const std::string start = (blanks ? blank_screen : "") + std::string(prog.first_prompt);
-	EXPECT_EQ(out.substr(0, start.size()), start);
-	EXPECT_EQ(out.find('\033', blanks ? blank_screen.size() : 0), std::string::npos) << out;
-}
 
 class Screen : public testing::TestWithParam<std::tuple<program, terminal_case>> {};
 

@@ -18,6 +18,7 @@
 #include "console/dos/bios.h"
 #include "console/dos/int21.h"
 #include "console/platform.h"
+#include "keyboard.h"
 #include "report.h"
 
 #include <cerrno>
@@ -265,13 +266,6 @@ void check_long_read()
 	put_number(position(in));
 	put("\r\n");
 	close_file(in);
-}
-
-void type_key(unsigned char c)
-{
-	std::uint16_t ax = 0x0500;
-	std::uint16_t cx = c == '\r' ? 0x1c0d : c;
-	asm volatile("int $0x16" : "+a"(ax), "+c"(cx) : : "cc", "memory");
 }
 
 // Lines typed at the console, each read with a Ctrl-Z standing in the

@@ -17,6 +17,7 @@
 //   D  the program started with the direction flag set and the high half
 //      of ESP not zero, as a careless parent may leave them
 #include "console/dos/int21.h"
+#include "keyboard.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,13 +62,6 @@ long read_handle(int handle, unsigned char *bytes, std::uint16_t len)
 void write_handle(int handle, const unsigned char *bytes, std::uint16_t len)
 {
 	(void)int21::call({0x4000, static_cast<std::uint16_t>(handle), len, address(bytes), false});
-}
-
-void type_key(unsigned char c)
-{
-	std::uint16_t ax = 0x0500;
-	std::uint16_t cx = c == '\r' ? 0x1c0d : c;
-	asm volatile("int $0x16" : "+a"(ax), "+c"(cx) : : "cc", "memory");
 }
 
 std::uint16_t segment()

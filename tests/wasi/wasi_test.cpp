@@ -9,6 +9,7 @@
 // names no terminal, and one far past it still gives the dialogue.  Node
 // runs each in an environment made from empty, to which it adds nothing.
 #include "posix/run_setup.h"
+#include "screen.h"
 
 #include <gtest/gtest.h>
 
@@ -90,10 +91,7 @@ TEST_P(Environment, NamesATerminalAsOnPosix)
 	                          .environment_alone = true});
 	if (!r.skipped.empty())
 		GTEST_SKIP() << r.skipped;
-	const std::string start =
-	    (c.blanks ? "\033[H\033[2J" : "") + std::string(prog.first_prompt);
-	EXPECT_EQ(r.out.substr(0, start.size()), start);
-	EXPECT_EQ(r.out.find('\033', c.blanks ? 7 : 0), std::string::npos) << r.out;
+	expect_screen(r.out, c.blanks, prog);
 	EXPECT_EQ(r.err, "");
 	EXPECT_EQ(r.status, 0);
 }
