@@ -118,19 +118,19 @@
   const shown = (what) => (typeof what === 'string' ? show(what) : what());
 
   function show(text) {
-    let shown = '';
+    let written = '';
     for (const c of text) {
       if (c === '\n' || c === '\r') {
         tty.column = tty.canonColumn = 0;
-        shown += c === '\n' ? '\r\n' : c;
+        written += c === '\n' ? '\r\n' : c;
         continue;
       }
       if (c === '\t') tty.column += 8 - (tty.column & 7);
       else if (c === '\b') tty.column = Math.max(0, tty.column - 1);
       else if (!isControl(c)) ++tty.column;
-      shown += c;
+      written += c;
     }
-    term.write(shown);
+    term.write(written);
   }
   const echo = (c) => echoLater(isControl(c) && c !== '\t' ? `^${String.fromCharCode(c.charCodeAt(0) ^ 0x40)}` : c);
 

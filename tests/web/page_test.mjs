@@ -159,8 +159,8 @@ const pageScreen = (page) =>
     return all;
   });
 const statusOf = (page) => page.$eval('#status', (e) => e.textContent);
-async function load(page, hash, width = 1200, height = 900) {
-  await page.setViewport({ width, height });
+async function load(page, hash, width = 1200, height = 900, screen = {}) {
+  await page.setViewport({ width, height, ...screen });
   await page.goto(`${pageUrl}${hash}`);
   await page.reload();
   await settled(page);
@@ -535,10 +535,7 @@ async function checkRuns(name, page) {
   }
 
   // A tap on the terminal gives it the keys.
-  await page.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: name === 'chromium' });
-  await page.goto(`${pageUrl}#timecred`);
-  await page.reload();
-  await settled(page);
+  await load(page, '#timecred', 390, 844, { hasTouch: true, isMobile: name === 'chromium' });
   await page.evaluate(() => document.activeElement.blur());
   const box = await page.$eval('#terminal', (e) => {
     const r = e.getBoundingClientRect();
